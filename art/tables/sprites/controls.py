@@ -118,13 +118,13 @@ def jump_arrow(is_fill):
     """Frame and fill share one outline, so the fill's height is the charge."""
     s = Sprite(120, 332)
     if is_fill:
-        s.fill("M60 13 101 82H78L70 323H50L42 82H19Z", s.linear(RED.base, ORANGE.base, "#ffe030", GREEN.base))
-        s.fill("M60 13V323H50L42 82H19Z", WHITE, 0.22)
+        s.fill("M60 10 109 84H88L80 324H40L32 84H11Z", s.linear(RED.base, ORANGE.base, "#ffe030", GREEN.base))
+        s.fill("M60 10V324H40L32 84H11Z", WHITE, 0.22)
         return s
-    outline = "M60 7 109 86H82L74 326H46L38 86H11Z"
+    outline = "M60 6 114 87H91L83 326H37L29 87H6Z"
     s.fill(outline, INK, 0.55)
     for y in range(100, 310, 42):
-        s.line(f"M52 {y + 10}L60 {y} 68 {y + 10}", WHITE, 4, 0.5)
+        s.line(f"M48 {y + 12}L60 {y} 72 {y + 12}", WHITE, 4, 0.5)
     s.line(outline, INK, 12)
     s.line(outline, WHITE, 6)
     return s

@@ -40,7 +40,7 @@ DOWN = turned(partial(symbols.arrow, tone=RED), 180)
 
 ICONS = {
     "Gold": things.coin, "GoldPile": things.coins, "Ticket": things.ticket,
-    "TicketPack": partial(things.tickets, count=3), "TicketHoard": partial(things.tickets, count=6),
+    "TicketPack": things.ticket_pack, "TicketHoard": things.ticket_hoard,
     **{f"Chest{kind}": partial(things.chest, kind=kind) for kind in things.CHESTS},
     **{f"Gem{colour}": partial(things.gem, colour=colour) for colour in things.GEMS},
     "GemAll": things.all_gems,
@@ -61,7 +61,7 @@ ICONS = {
     "MapWheel": partial(pin, tone=ORANGE, motif=things.wheel),
     "MapHero": hero_pin,
 
-    "TabEquipment": things.crossed_swords, "TabShop": partial(things.chest, kind="Great"), "TabCharacter": things.helm,
+    "TabEquipment": things.armour, "TabShop": partial(things.chest, kind="Great"), "TabCharacter": things.helm,
     "Weapon": things.sword, "Helm": things.helm, "Armor": things.armour, "Boots": things.boot,
     "Bracelet": things.bracelet,
     "ModeAdventure": things.crossed_swords, "ModeTimeTrial": things.stopwatch, "ModeDungeon": things.gate,

@@ -15,7 +15,8 @@ def framed(s, x, y, width, height, radius, trim, thickness, face):
         return box(x + by, y + by, width - 2 * by, height - 2 * by, max(radius - by, 2))
     s.fill(inset(0), INK)
     s.fill(inset(3), s.linear(trim.light, (0.15, trim.base), (0.85, trim.base), trim.dark))
-    s.line(inset(2.4 + thickness), trim.dark, 1.6)
+    if thickness > 4:
+        s.line(inset(2.4 + thickness), trim.dark, 1.6)
     s.fill(inset(3 + thickness), INK)
     s.fill(inset(4.5 + thickness), face)
 

@@ -36,12 +36,15 @@ def ticket(s):
         s.line(disc(36, 48, 6) + "M43 48H66V55M58 48V54", GOLD.light, 4.5)
 
 
-def tickets(s, count):
-    for i in range(count):
-        spread = i - (count - 1) / 2
-        s.stamp(ticket, 48 + spread * 2, 48 + spread * 36 / count, 0.76, spread * 50 / count + 6)
-    if count > 3:
-        s.fill(sparkle(12, 16, 10) + sparkle(87, 30, 8), GOLD.light)
+def ticket_pack(s):
+    for x, y, turn in [(46, 35, -6), (48, 48, 8), (50, 62, 22)]:
+        s.stamp(ticket, x, y, 0.82, turn)
+
+
+def ticket_hoard(s):
+    for x, y, turn in [(48, 24, 14), (30, 42, 0), (66, 43, 38), (29, 65, 8), (67, 66, 30), (48, 58, 12)]:
+        s.stamp(ticket, x, y, 0.6, turn)
+    s.fill(sparkle(12, 18, 10) + sparkle(86, 16, 8) + sparkle(48, 87, 7), GOLD.light)
 
 
 def gem(s, colour):
