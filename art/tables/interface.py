@@ -1,10 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface sprites: assets/UI/Kit, assets/UI/Icon and the illustrations in assets/UI/Art."""
 
-import sys
 from pathlib import Path
-
-sys.dont_write_bytecode = True
 
 from sprites import controls, effects, icons, panels, pictures
 

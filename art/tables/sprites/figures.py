@@ -1,20 +1,25 @@
 """The cast and the scenery of the illustrations."""
 
 from . import things
-from .draw import (BLUE, GOLD, GREEN, INK, PAPER, RED, SKIN, STEEL, STONE, WHITE, WOOD, Tone, box, disc, mix, polygon,
-                   sparkle)
+from .draw import (BLUE, GOLD, GREEN, INK, PAPER, RED, SKIN, STEEL, WHITE, WOOD, Tone, box, disc, mix, polygon, sparkle,
+                   star)
 
-HAIR = Tone("#d8843c", "#9c5024", "#602c18")
+HAIR = Tone("#ffb85c", "#e08a30", "#93481c")
+LEATHER = Tone("#c07c44", "#8c4c28", "#582c18")
 MOSS = Tone("#b8ec60", "#74c23c", "#3c8c38")
 BASALT = Tone("#74606c", "#4a3c4c", "#241c2c")
 
 
 def hero_head(s):
     """Centred on the origin, about 110 across, looking right."""
-    s.solid("M-44 24Q-62 6 -54 -16L-68 -26 -48 -34 -54 -54 -28 -52 -20 -70 2 -58 26 -66 30 -50Q56 -40 50 -2Z", HAIR)
+    s.solid("M8 -62Q10 -98 -22 -96 -46 -94 -58 -74L-40 -76 -46 -60Q-22 -76 -8 -58Z", RED)
+    s.solid("M-30 34 -46 36 -46 26 -62 22 -52 -16H50V0Z", HAIR)
     s.solid("M-38 -14Q-30 -38 8 -38 46 -36 46 2 46 44 6 46 -36 46 -38 -14Z", SKIN)
     s.solid(disc(-38, 10, 9, 11), SKIN)
-    s.solid("M-42 -2Q-52 -50 4 -52 54 -52 54 -12L38 -24 32 -12 14 -26 2 -12 -12 -24 -28 -10 -30 6Z", HAIR, edge=0)
+    s.solid("M-42 -2V-34H52L54 -8 38 -24 32 -12 14 -26 2 -12 -12 -24 -28 -10 -30 6Z", HAIR, edge=0)
+    s.solid("M-54 -8Q-58 -68 2 -68 54 -68 54 -28Q-6 -38 -54 -8Z", STEEL)
+    s.solid("M-57 -16Q-4 -48 56 -36V-24Q-2 -35 -55 -3Z", GOLD)
+    s.solid(star(18, -39, 13, 8, 4), BLUE)
     for x in (-2, 31):
         s.fill(disc(x, 9, 6, 9), INK)
         s.fill(disc(x + 2, 5, 2.4, 3), WHITE)
@@ -28,20 +33,21 @@ def leaping_hero(s):
     """In mid-air with the sword raised, the belt at the origin."""
     s.solid("M-10 -62Q-60 -76 -92 -44 -116 -24 -146 -30L-124 -8 -138 12Q-96 20 -66 -10 -44 -30 -16 -34Z", RED)
     s.rod("M-12 8 -34 36 -58 44", WOOD, 23)
-    s.solid("M-50 28 -44 56 -66 62 -70 80Q-92 82 -90 60L-86 36Z", HAIR)
+    s.solid("M-50 28 -44 56 -66 62 -70 80Q-92 82 -90 60L-86 36Z", LEATHER)
     s.rod("M20 -48 50 -36 66 -44", BLUE, 19)
-    s.solid(disc(72, -47, 14), SKIN)
+    s.solid(disc(72, -47, 14), WOOD)
     s.rod("M12 8 44 8 44 34", WOOD, 24)
-    s.solid("M28 26H60V46Q82 48 80 66H30Z", HAIR)
+    s.solid("M28 26H60V46Q82 48 80 66H30Z", LEATHER)
     s.solid("M-24 -62H28Q36 -30 30 -6L36 18Q0 32 -36 16L-28 -6Q-34 -34 -24 -62Z", BLUE)
-    s.solid("M-30 -12Q0 -4 31 -12V1Q0 9 -30 1Z", HAIR)
+    s.solid("M-30 -12Q0 -4 31 -12V1Q0 9 -30 1Z", LEATHER)
+    s.fill(star(7, -27, 12, 5.5), GOLD.light)
     s.solid(box(0, -12, 17, 19, 4), GOLD)
     s.rod("M-22 -48 -60 -62 -80 -88", BLUE, 20)
     s.solid("M-26 -68Q4 -54 34 -68L32 -50Q4 -34 -26 -50Z", RED)
     with s.group(-86, -98, 1.75, -30, (48, 79)):
         things.upright_sword(s)
     with s.group():
-        s.solid(disc(-86, -98, 15), SKIN)
+        s.solid(disc(-86, -98, 15), WOOD)
     with s.group(10, -104, turn=6):
         hero_head(s)
 

@@ -65,7 +65,7 @@ def advertisement():
     s = Sprite(560, 720)
     with s.group(clip=box(0, 0, 560, 720, 14)):
         forest(s, 470)
-        with s.group(24, -104, 0.8):
+        with s.group(32, -68, 0.77):
             leap(s)
         with s.group(290, 100, 0.72, pivot=(logo.WIDTH / 2, logo.HEIGHT / 2)):
             logo.draw(s)
@@ -129,7 +129,7 @@ def window_icon():
     with s.group(clip=box(18, 18, 220, 220, 41)):
         s.fill(box(0, 0, 256, 256), s.linear("#1f62cc", "#6cd0f8"))
         rays(s, 128, 140, 220, WHITE, 0.8)
-        with s.group(152, 246, 1.02):
+        with s.group(154, 250, 1.02):
             figures.leaping_hero(s)
     s.line(box(18, 18, 220, 220, 41), INK, 4)
     return s
