@@ -12,6 +12,7 @@ from .rig_export import export_rigged
 EMBER = palette.rgba(palette.EMBER, 0)
 FLAME = palette.rgba(palette.FLAME, 0)
 GLINT = palette.rgba(palette.WHITE, 0)
+FILL_LIGHT = 0.2  # creatures are this much self-lit, so that a face turned from the sun still reads
 
 
 def nearest(surface, point):
@@ -50,4 +51,5 @@ def export_forms(name, rig, build, clips, forest, lava, shadow_reach):
     """`build` makes the skinned shape from a look."""
     for theme, look in (("Forest", forest), ("InstantDungeonLava", lava)):
         body = bake_occlusion(build(look), reach=shadow_reach, strength=0.55)
+        body.recolour(lambda point, normal, colour: palette.rgba(colour, colour[3] * (1 - FILL_LIGHT)))
         export_rigged(f"Enemy/{theme}/{name}", rig, {"Body": body}, clips)

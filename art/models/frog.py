@@ -10,10 +10,10 @@ from kit.rig import Rig, other_side, pose
 from kit.shape import join
 
 FOREST = SimpleNamespace(
-    skin="#2cc0ae", dark_skin="#17788a", belly="#fff0b0", lip="#b8f0a0", spots="#ffb02e", toes="#ff8a2e",
-    eye="#ffe45c", pupil=palette.INK, mouth="#8c2440", tongue="#ff7a9c")
+    skin="#2cc0ae", dark_skin="#17788a", belly=palette.rgba("#fff0b0", 0.65), lip="#14505e", spots="#ffb02e", toes="#ff8a2e",
+    eye="#ffe45c", pupil=palette.INK, mouth=palette.rgba("#8c2440", 0.2), tongue=palette.rgba("#ff7a9c", 0.4))
 LAVA = SimpleNamespace(
-    skin="#84708c", dark_skin="#4a3a56", belly=palette.rgba("#ff9a2e", 0.3), lip=EMBER, spots=EMBER, toes=EMBER,
+    skin="#8c7894", dark_skin="#4a3a56", belly=palette.rgba("#ff9a2e", 0.3), lip="#4a1c24", spots=EMBER, toes=EMBER,
     eye=FLAME, pupil="#7a1408", mouth=palette.rgba("#c22a10", 0), tongue=FLAME)
 
 SHOULDER, ELBOW, WRIST = (0.36, 0.42, 0.22), (0.54, 0.26, 0.26), (0.45, 0.06, 0.42)
@@ -35,20 +35,22 @@ def head(look):
     lid.paint(look.lip, lambda centre, _: centre.y < LIPS + 0.04 and centre.z > 0)
     lid.paint(look.mouth, lambda _, normal: normal.y < -0.95)
     socket = sphere(0.2, 7, 4).move(0.29, 0.85, 0.24).paint(look.skin).drop(lambda centre, _: centre.y < 0.72)
-    brow = tube([(0.12, 0.94, 0.39), (0.3, 1.03, 0.33), (0.5, 1.06, 0.2)], [0.035, 0.055, 0], 4).paint(look.dark_skin)
+    brow = tube([(0.11, 0.92, 0.37), (0.28, 1.02, 0.3), (0.45, 1, 0.22), (0.5, 0.88, 0.2)], [0.03, 0.055, 0.045, 0], 4)
+    brow.paint(look.dark_skin)
     nostril = spike((0.08, 0.7, 0.57), (0.08, 0.735, 0.6), 0.035).paint(palette.INK)
     spots = wart(lid, (0, 0.9, 0), 0.12) + wart(lid, (0.26, 0.85, -0.12), 0.08).both_sides()
-    eyes = eye(0.155, look.eye, look.pupil, (0.62, 0.36)).place((0.3, 0.87, 0.33), (-18, 12, 0)).both_sides()
+    eyes = eye(0.165, look.eye, look.pupil, (0.58, 0.42)).place((0.29, 0.87, 0.33), (-22, 8, 0)).both_sides()
     return join([lid, (socket + brow + nostril).both_sides(), spots.paint(look.spots)]).bone("head") + eyes.bone("eyes")
 
 
 def body(look):
     jaw = lathe([(0, 0.1), (0.38, 0.16), (0.55, 0.38), (0.6, LIPS - 0.05), (0.56, LIPS - 0.01)], 10)
     jaw.place((0, 0, 0.16), scale=(1, 1, 0.86)).paint(look.dark_skin)
-    jaw.paint(look.belly, lambda centre, _: centre.z > 0.2).paint(look.mouth, lambda _, normal: normal.y > 0.5)
+    jaw.paint(look.belly, lambda centre, _: centre.z > 0.2).paint(look.mouth, lambda _, normal: normal.y > 0.95)
     throat = sphere((0.34, 0.18, 0.24), 8, 4).move(0, 0.34, 0.37).paint(look.belly).drop(lambda c, _: c.z < 0.28)
-    rump = sphere((0.52, 0.33, 0.48), 8, 5).place((0, 0.39, -0.3), (-20, 0, 0))
+    rump = sphere((0.58, 0.37, 0.56), 8, 5).place((0, 0.43, -0.23), (-24, 0, 0))
     rump.gradient(look.dark_skin, look.skin, span=(0.15, 0.6))
+    rump.paint(look.mouth, lambda centre, _: centre.z > 0.05 and centre.y > 0.45)
     spots = wart(rump, (0, 0.7, -0.5), 0.13) + wart(rump, (0.3, 0.6, -0.52), 0.09).both_sides()
     return jaw.bone("spine") + throat.bone("throat") + (rump + spots.paint(look.spots)).bone("pelvis")
 

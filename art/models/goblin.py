@@ -14,8 +14,8 @@ FOREST = SimpleNamespace(
     trim="#ffe9b8", tunic="#8a5230", eye="#fff6c8", pupil=palette.INK, mouth="#3c1a24", brow="#2b6430",
     club="#c98846", grip=palette.BARK, studs=palette.STEEL, cracks=None)
 LAVA = SimpleNamespace(
-    skin="#d0523c", dark_skin="#7a2c34", nose="#f07d4a", ear=EMBER, cap="#8c8296", dark_cap="#4d4459",
-    trim=FLAME, tunic="#4d4459", eye=FLAME, pupil="#7a1408", mouth=EMBER, brow="#2a1a24",
+    skin="#e06444", dark_skin="#6a3040", nose=palette.rgba("#ff9a50", 0.5), ear=palette.rgba("#ffa030", 0),
+    cap="#b4aabe", dark_cap=EMBER, trim=FLAME, tunic="#4d4459", eye=FLAME, pupil="#7a1408", mouth=FLAME, brow="#2a1a24",
     club="#6f6478", grip="#3a3040", studs=FLAME, cracks=EMBER)
 
 SHOULDER, ELBOW, WRIST = (0.2, 0.74, 0), (0.32, 0.57, -0.02), (0.38, 0.39, 0.02)
@@ -48,13 +48,17 @@ def head(look):
     tusk = spike((0.14, 0.89, 0.3), (0.18, 1.02, 0.37), 0.042).paint(palette.WHITE)
     brow = tube([(0.04, 1.18, 0.34), (0.17, 1.245, 0.32), (0.29, 1.25, 0.22)], [0.03, 0.04, 0], 4).paint(look.brow)
     face = join([skull, nose, seam(skull, grin, 0.035).paint(look.mouth), (tusk + brow).both_sides()]).bone("head")
+    if look.cracks:
+        scar = seam(skull, [(0.33, 1.2, 0.1), (0.36, 1.08, 0.16), (0.37, 1, 0.08), (0.3, 0.88, 0.14)], 0.025)
+        face += scar.paint(look.cracks).both_sides().bone("head")
     eyes = eye((0.11, 0.11, 0.08), look.eye, look.pupil).place((0.15, 1.125, 0.265), (-10, 12, 0))
     return face + eyes.both_sides().bone("eyes") + ear(look)
 
 
 def cap(look):
     path = [(0, 1.25, -0.02), (0, 1.41, -0.08), (0, 1.5, -0.22), (0.03, 1.46, -0.4), (0.07, 1.33, -0.5)]
-    cloth = tube(path, [0.31, 0.22, 0.14, 0.08, 0.02], 7, caps=False).gradient(look.dark_cap, look.cap, span=(1.15, 1.4))
+    cloth = tube(path, [0.31, 0.22, 0.14, 0.08, 0.02], 7, caps=False).gradient(look.dark_cap, look.cap,
+                                                                               span=(1.15, 1.4))
     band = lathe([(0.32, -0.04), (0.34, 0.02), (0.27, 0.06)], 8, caps=False).place((0, 1.25, -0.03), (-17, 0, 0))
     bobble = sphere(0.08, 5, 3).move(0.08, 1.29, -0.52).paint(look.trim)
     return (cloth + band.paint(look.dark_cap) + bobble).weigh(lambda p: {"cap" if p.z < -0.33 and p.y > 1.2 else "head": 1})
@@ -63,6 +67,9 @@ def cap(look):
 def torso(look):
     chest = lathe([(0.24, 0.47), (0.26, 0.58), (0.2, 0.76), (0.08, 0.85)], 8, caps=False).scale(1, 1, 0.9)
     chest.gradient(look.dark_skin, look.skin).weigh(blend("spine", "pelvis", 0.58, 0.47))
+    if look.cracks:
+        scar = seam(chest, [(0.02, 0.78, 0.2), (0.11, 0.68, 0.22), (0.05, 0.6, 0.25), (0.16, 0.53, 0.2)], 0.035)
+        chest += scar.paint(look.cracks).around(3).bone("spine")
     skirt = lathe([(0, 0.36), (0.29, 0.33), (0.25, 0.47)], 10, caps=False).paint(look.tunic)
     for point in skirt.points[1:11:2]:
         point.y -= 0.08
@@ -95,7 +102,7 @@ def build(look):
 
 
 STAND = pose(hips=(0, -0.04, 0), spine=(8, 0, 0), head=(-20, 0, 0), feet_at=(0.04, 0, 0),
-             l_arm=(0, 0, -15), l_forearm=(-40, 0, 0), r_reach=1, r_hand_at=(0.42, 0.52, 0.18), r_hand=(-38, 28, 0))
+             l_arm=(0, 0, -15), l_forearm=(-40, 0, 0), r_reach=1, r_hand_at=(0.42, 0.52, 0.18), r_hand=(-30, 38, 0))
 BREATH = [sway(2, hips=(0, 0.018, 0), spine=(-2, 0, 0)),
           sway(2, 0.12, head=(3, 0, 0), r_hand_at=(0, 0.02, 0), r_hand=(-4, 0, 0), l_arm=(0, 0, -4)),
           sway(2, 0.25, **pose(ears=(0, 0, 7)), cap=(8, 0, 6))]
@@ -117,14 +124,14 @@ def scratch():
                 l_hand=(-150, 0, 0), eyes_scale=(1, 0.55, 1))
     hanging = pose(STAND, l_hand_at=itch["l_hand_at"], l_hand=(0, 0, 0))
     return waiting("A_stand_02", [(0.6, hanging), (1.1, itch), (2.6, itch), (3.1, hanging)],
-                   sway(0.25, during=(1.1, 2.6), l_hand_at=(0, 0.04, 0), l_ear=(0, 0, 10), l_foot=(-10, 0, 0)))
+                   sway(0.25, during=(1.1, 2.6), l_hand_at=(0, 0.04, 0), l_ear=(0, 0, 10)))
 
 
 def war_dance():
     def hop(side):
         foot = "r_foot_at" if side > 0 else "l_foot_at"
         return pose(STAND, hips=(-0.06 * side, 0, 0), spine=(-4, 0, 8 * side), head=(-22, 0, 8 * side), ears=(0, 0, 18),
-                    r_hand_at=(0.55, 0.85, 0.15), r_hand=(-65, 60, 0), l_arm=(0, 0, -70), **{foot: (0.1 * side, 0.17, 0.08)})
+                    r_hand_at=(0.5, 0.8, 0.25), r_hand=(-48, 35, 0), l_arm=(0, 0, -70), **{foot: (0.1 * side, 0.17, 0.08)})
 
     down = pose(STAND, hips=(0, -0.11, 0), r_hand_at=(0.48, 0.58, 0.18), r_hand=(-45, 45, 0), ears=(0, 0, -12))
     steps = [key for i in range(4) for key in ((0.95 + i * 0.5, hop((-1) ** i), "out"), (1.2 + i * 0.5, down, "in"))]
@@ -134,7 +141,7 @@ def war_dance():
 def discover():
     duck = pose(STAND, hips=(0, -0.13, 0), head=(0, 0, 0), ears=(0, 0, -20))
     start = pose(STAND, hips=(0, 0.32, 0), feet_at=(0.12, 0.4, 0.06), feet=(25, 0, 0), spine=(-12, 0, 0),
-                 l_arm=(0, 0, -100), r_hand_at=(0.55, 1.1, 0.1), r_hand=(-60, 60, 0), ears=(0, 0, 30), eyes_scale=1.25)
+                 l_arm=(0, 0, -100), r_hand_at=(0.55, 1.05, 0.2), r_hand=(-35, 55, 0), ears=(0, 0, 30), eyes_scale=1.25)
     ready = pose(STAND, hips=(0, -0.08, 0), spine=(16, 0, 0), head=(-26, 0, 0), r_hand=(-55, 35, 0))
     return Clip("A_discover", [(0, STAND), (0.07, duck), (0.25, start, "out"), (0.42, duck, "in"), (0.6, ready, "back"),
                                (1, STAND)], lag=TRAILING)
@@ -142,15 +149,15 @@ def discover():
 
 def strike():
     """Played from 0.5 s at double speed, so the club must land at 1.1 s."""
-    raised = pose(STAND, hips=(0, -0.03, -0.1), spine=(-18, 35, 0), head=(-5, -28, 0), l_foot_at=(-0.04, 0.12, 0.14),
-                  r_hand_at=(0.45, 0.98, -0.28), r_hand=(-140, -15, 0), l_arm=(-60, 0, -30))
+    raised = pose(STAND, hips=(0, -0.03, -0.1), spine=(-14, 45, 6), head=(-8, -34, 0), l_foot_at=(-0.04, 0.12, 0.14),
+                  r_hand_at=(0.42, 0.7, -0.42), r_hand=(-25, 140, 0), l_arm=(-60, 0, -30))
     over = pose(raised, hips=(0, 0.08, 0.14), spine=(5, 0, 0), head=(-15, 0, 0), l_foot_at=(-0.04, 0.2, 0.36),
-                r_foot_at=(0.04, 0.12, 0.05), r_hand_at=(0.48, 1.05, 0.3), r_hand=(-85, 0, 0), ears=(0, 25, 15))
+                r_foot_at=(0.04, 0.12, 0.05), r_hand_at=(0.56, 0.82, 0.25), r_hand=(-22, 70, 0), ears=(0, 25, 15))
     blow = pose(STAND, hips=(0, -0.05, 0.3), spine=(24, -30, 0), head=(-30, 24, 0), l_foot_at=(-0.04, 0, 0.44),
                 r_foot_at=(0.04, 0, 0.14), r_hand_at=(0.22, 0.66, 0.78), r_hand=(-18, -14, 0), l_arm=(45, 0, -35))
-    through = pose(blow, hips=(0, -0.11, 0.32), spine=(34, -36, 0), r_hand_at=(0.14, 0.4, 0.72), r_hand=(10, -24, 0),
+    through = pose(blow, hips=(0, -0.11, 0.32), spine=(30, -48, 0), r_hand_at=(0, 0.5, 0.72), r_hand=(4, -62, 0),
                    ears=(0, -15, -18), cap=(35, 0, 0))
-    return Clip("A_hit_01", [(0, STAND), (0.6, raised), (0.85, pose(raised, r_hand=(-160, -15, 0))), (1, over, "in"),
+    return Clip("A_hit_01", [(0, STAND), (0.6, raised), (0.85, pose(raised, r_hand=(-30, 165, 0))), (1, over, "in"),
                              (1.1, blow, "linear"), (1.25, through, "out"), (1.45, through), (2, STAND)], lag=TRAILING)
 
 

@@ -10,13 +10,13 @@ from kit.rig import Rig, blend, other_side, pose
 from kit.shape import join
 
 FOREST = SimpleNamespace(
-    hide="#c2693a", dark_hide="#7e3c2a", chest="#e8a468", mane="#4a2830", muzzle="#f2bf98", horn="#fff6dc",
-    horn_root="#c9a878", eye=palette.rgba("#fff3c0", 0.3), pupil="#c81e1e", mouth="#5a1626", nostril="#3a1a20",
+    hide="#c2693a", dark_hide="#7e3c2a", chest="#d98a4e", mane="#54303a", mane_tips="#96543e", muzzle="#ffd0b4", horn="#fff6dc",
+    horn_root="#c9a878", eye=palette.rgba("#fff3c0", 0.3), pupil="#c81e1e", mouth=palette.rgba("#8c2034", 0.3), nostril="#3a1a20",
     cloth="#2f6fd0", iron="#6c7c9c", trim=palette.GOLD, blade="#9fb0c8", edge=palette.WHITE, hoof="#3a3040", cracks=None)
 LAVA = SimpleNamespace(
-    hide="#75647e", dark_hide="#43364e", chest="#9a8494", mane="#d8401e", muzzle="#ab98a4", horn=FLAME,
+    hide="#85728c", dark_hide="#54445e", chest="#a892a0", mane="#c8381e", mane_tips=FLAME, muzzle="#c8b4bc", horn=FLAME,
     horn_root="#8a2c1e", eye=FLAME, pupil=EMBER, mouth=EMBER, nostril=EMBER,
-    cloth="#b82a2a", iron="#40384c", trim="#ff9a3a", blade="#54485e", edge=EMBER, hoof="#2c2434", cracks=EMBER)
+    cloth="#b82a2a", iron="#40384c", trim="#ff9a3a", blade="#8a7c94", edge=EMBER, hoof="#4a3c52", cracks=EMBER)
 
 SHOULDER, ELBOW, WRIST = (1.15, 3.35, 0), (1.55, 2.55, -0.1), (1.68, 1.75, 0.1)
 HIP, KNEE, ANKLE = (0.45, 1.7, 0), (0.58, 1, 0.15), (0.62, 0.35, -0.05)
@@ -62,9 +62,10 @@ def torso(look):
     trunk.paint(look.chest, lambda centre, _: centre.z > 0.4 and centre.y < 2.9)
     breast = sphere((0.56, 0.42, 0.3), 7, 4).place((0.46, 3.05, 0.64), (0, 16, 8)).paint(look.chest)
     tufts = [(0, 3.9, -0.1, 0.45), (0.42, 3.75, -0.2, 0.36), (0, 3.6, -0.55, 0.42), (0.4, 3.4, -0.6, 0.3), (0, 3.1, -0.7, 0.3)]
-    mane = join(spike((x, y - 0.1, z + 0.1), (x * 1.7, y + 0.4 + z * 0.6, z - 0.7), size, 5)
+    mane = join(spike((x, y - 0.1, z + 0.1), (x * 1.7, y + 0.4 + z * 0.6, z - 0.85), size, 5)
                 for x, y, z, size in tufts + [(-x, y, z, size) for x, y, z, size in tufts if x])
-    parts = join([trunk, breast.copy().both_sides(), mane.gradient(look.mane, look.cracks or look.mane, 2, (-0.4, -1)) ])
+    mane += sphere((0.88, 0.72, 0.62), 8, 4).move(0, 3.5, -0.35)
+    parts = join([trunk, breast.copy().both_sides(), mane.gradient(look.mane, look.mane_tips, 2, (-0.6, -1.4))])
     if look.cracks:
         parts += join([seam(breast, [(0.15, 3.3, 1), (0.4, 3.12, 1), (0.5, 2.95, 1), (0.8, 2.85, 0.9)], 0.06),
                        seam(trunk, [(0.05, 2.75, 0.8), (0.25, 2.55, 0.8), (0.12, 2.35, 0.7), (0.35, 2.1, 0.6)], 0.06),
@@ -110,10 +111,10 @@ def leg(look):
 def axe(look):
     haft = lathe([(0, -0.8), (0.17, -0.65), (0.1, -0.5), (0.1, 2.4)], 6).paint(palette.BARK)
     socket = lathe([(0.12, 1.5), (0.2, 1.6), (0.2, 2.2), (0.12, 2.3), (0, 2.8)], 6).paint(look.trim)
-    outline = [(0.1, -0.2), (0.45, -0.28), (0.7, -0.72), (1.02, -0.38), (1.12, 0), (1.02, 0.38), (0.7, 0.72),
-               (0.45, 0.28), (0.1, 0.2)]
+    outline = [(0.1, -0.24), (0.45, -0.32), (0.7, -0.85), (1.08, -0.45), (1.2, 0), (1.08, 0.45), (0.7, 0.85),
+               (0.45, 0.32), (0.1, 0.24)]
     blade = extrude(outline, 0.22, bevel=0.11).paint(look.blade)
-    blade.paint(look.edge, lambda centre, normal: centre.x > 0.75 and abs(normal.z) < 0.95)
+    blade.paint(look.edge, lambda centre, normal: centre.x > 0.7 and abs(normal.z) < 0.95)
     return (haft + socket + blade.move(y=1.9).both_sides().turn(y=90)).place(FIST, (90, 0, 0)).bone("axe")
 
 
@@ -121,9 +122,9 @@ def build(look):
     return join([head(look), torso(look), waist(look), (arm(look) + leg(look)).both_sides(other_side), axe(look)])
 
 
-STAND = pose(hips=(0, -0.12, 0), spine=(8, 0, 0), head=(-10, 0, 0), feet_at=(0.18, 0, 0), feet=(0, 14, 0),
-             l_arm=(5, 0, -6), l_forearm=(-35, 0, 0), r_reach=1, r_hand_at=(1.8, 2.1, 0.65), r_hand=(-42, 24, 0),
-             axe=(0, 0, 55))
+STAND = pose(hips=(0, -0.12, 0), spine=(5, 0, 0), head=(-15, 0, 0), feet_at=(0.18, 0, 0), feet=(0, 14, 0),
+             l_arm=(5, 0, -6), l_forearm=(-35, 0, 0), r_reach=1, r_hand_at=(1.8, 2.1, 0.65), r_hand=(-60, 30, 0),
+             axe=(0, 0, 75), head_scale=1.14)
 TRAILING = {"head": 0.05, "jaw": 0.05, "tail": 0.15, "l_ear": 0.12, "r_ear": 0.12, "l_forearm": 0.08}
 
 
@@ -151,7 +152,7 @@ def charge():
     low = pose(STAND, hips=(0, -0.35, -0.15), spine=(30, 0, 0), head=(-14, 0, 0), l_arm=(10, 0, -20),
                r_hand_at=(1.9, 1.9, 0.5), r_hand=(-25, 35, 0), tail=(60, 0, 0), ears=(0, 30, 0))
     paw = pose(low, l_foot_at=(-0.18, 0.4, 0.5), head=(-14, 0, 7))
-    scrape = pose(low, l_foot_at=(-0.18, 0.08, -0.85), l_foot=(30, -14, 0), head=(-10, 0, -7))
+    scrape = pose(low, l_foot_at=(-0.18, 0.18, -0.85), l_foot=(30, -14, 0), head=(-10, 0, -7))
     coiled = pose(low, hips=(0, -0.55, -0.25), r_hand_at=(2.1, 2.7, 0.3), r_hand=(-75, 30, 0), axe=(0, 0, 0))
     reared = pose(STAND, hips=(0, 0.1, -0.15), spine=(-16, 20, 0), head=(0, -16, 0), jaw=(30, 0, 0), axe=(0, 0, 0),
                   r_hand_at=(1.95, 4.5, -0.7), r_hand=(-130, -10, 0), l_arm=(-55, 0, -35), l_foot_at=(-0.18, 0.7, 0.6),
@@ -161,16 +162,16 @@ def charge():
     over = pose(flying, hips=(0, 0.2, 0), spine=(20, -5, 0), r_hand_at=(1.6, 4.3, 1.5), r_hand=(-60, -12, 0),
                 l_foot_at=(-0.18, 0.4, 0.7), r_foot_at=(0.18, 0.4, -0.7))
     slam = pose(STAND, hips=(0, -0.6, -0.3), spine=(36, -18, 0), head=(-30, 14, 0), jaw=(20, 0, 0), axe=(0, 0, 0),
-                r_hand_at=(1.05, 1.45, 1.3), r_hand=(8, -28, 0), l_arm=(25, 0, -35), l_foot_at=(-0.3, 0, 0.4),
+                r_hand_at=(1.05, 1.45, 1.3), r_hand=(2, -28, 0), l_arm=(25, 0, -35), l_foot_at=(-0.3, 0, 0.4),
                 r_foot_at=(0.25, 0, -0.6))
     return Clip("skill_01", [(0, STAND), (0.35, low), (0.55, paw), (0.75, scrape, "in"), (1, paw), (1.2, scrape, "in"),
                              (1.5, coiled), (1.95, reared), (2.27, flying, "out"), (2.4, over, "in"), (2.5, slam, "linear"),
                              (2.63, pose(slam, hips=(0, -0.72, -0.3)), "out"), (2.9, slam), (3.5, STAND)], lag=TRAILING)
 
 
-DAZED = pose(STAND, hips=(0, -0.3, 0), spine=(16, 0, 0), head=(-8, 0, 0), jaw=(18, 0, 0), eyes_scale=(1, 0.5, 1),
+DAZED = pose(STAND, hips=(0, -0.3, 0), spine=(13, 0, 0), head=(-18, 0, 0), jaw=(18, 0, 0), eyes_scale=(1, 0.5, 1),
              ears=(0, 0, -25), l_arm=(-12, 0, 0), l_forearm=(-10, 0, 0), r_hand_at=(1.8, 1.55, 0.55), r_hand=(14, 25, 0),
-             axe=(0, 0, 70))
+             axe=(0, 0, 85))
 
 
 def stunned(name, phase):
@@ -191,7 +192,7 @@ def death():
     tipping = pose(struck, hips=(0, -0.25, -0.7), pelvis=(-22, 0, 0), spine=(-6, 0, 0), head=(5, 0, 0), l_foot_at=(-0.18, 0, -0.4),
                    r_hand_at=(2.2, 3, -0.6))
     flat = pose(struck, hips=(0, -1.15, -1.7), pelvis=(-84, 0, 0), spine=(0, 0, 0), head=(-6, 22, 0), jaw=(22, 0, 0),
-                feet_at=(0.35, 0.05, -0.25), feet=(-70, 25, 0), l_arm=(12, 0, -45), l_forearm=(0, 0, -15), tail=(-70, 0, 0),
+                feet_at=(0.35, 0.05, -0.25), feet=(-70, 25, 0), l_arm=(12, 0, -45), l_forearm=(0, 0, -15), tail=(-45, 0, 0),
                 r_hand_at=(2.6, 0.4, -2.6), r_hand=(0, 50, 0), axe=(0, 0, 90), eyes_scale=(1, 0.1, 1))
     bounce = pose(flat, hips=(0, -0.9, -1.75), head=(14, 10, 0), feet_at=(0.35, 1.1, -0.4), r_hand_at=(2.6, 0.9, -2.6))
     return Clip("death_01", [(0, STAND), (0.17, struck, "out"), (0.48, stumble), (0.85, reeling), (1.1, reeling),

@@ -14,8 +14,8 @@ FOREST = SimpleNamespace(
     dark_cloth="#4a2c94", helm="#6c7c9c", crest="#a565ff", blade=palette.STEEL, edge=palette.WHITE,
     wood=palette.WOOD, shield="#7a44d0", trim=palette.GOLD, heart="#261c38")
 LAVA = SimpleNamespace(
-    bone="#c4b8bc", old_bone="#776a78", hollow="#3a0e10", eye=FLAME, cloth="#d8382a",
-    dark_cloth="#701c24", helm="#544860", crest=EMBER, blade=EMBER, edge=FLAME,
+    bone="#d0c4c6", old_bone="#776a78", hollow="#3a0e10", eye=FLAME, cloth="#d8382a",
+    dark_cloth="#701c24", helm="#6a5c78", crest=EMBER, blade=EMBER, edge=FLAME,
     wood="#6a4a44", shield="#544860", trim=EMBER, heart=EMBER)
 
 SHOULDER, ELBOW, WRIST = (0.26, 1.18, 0), (0.34, 0.94, -0.02), (0.38, 0.71, 0.02)
@@ -61,10 +61,10 @@ def torso(look):
     ribs = join(lathe([(radius - 0.05, y - 0.04), (radius, y), (radius - 0.05, y + 0.03)], 6, caps=False)
                 for radius, y in ((0.19, 0.93), (0.24, 1.03), (0.26, 1.13))).scale(1, 1, 0.82).paint(look.bone)
     scarf = lathe([(0.2, 1.17), (0.25, 1.22), (0.1, 1.29)], 6, caps=False).paint(look.cloth)
-    kilt = lathe([(0.25, 0.58), (0.19, 0.76), (0, 0.78)], 8, caps=False).gradient(look.dark_cloth, look.cloth)
+    kilt = lathe([(0.29, 0.58), (0.22, 0.76), (0, 0.79)], 8, caps=False).gradient(look.dark_cloth, look.cloth)
     for point in kilt.points[0:8:2]:
         point.y -= 0.09
-    buckle = box((0.1, 0.09, 0.04)).move(0, 0.73, 0.17).paint(look.trim)
+    buckle = box((0.1, 0.09, 0.04)).move(0, 0.73, 0.19).paint(look.trim)
     return join([(core + ribs + scarf).bone("spine"), (kilt.scale(1, 1, 0.85) + buckle).bone("pelvis"), cape(look)])
 
 
@@ -79,7 +79,7 @@ def long_bone(look, start, end):
     def at(share):
         return [a + (b - a) * share for a, b in zip(start, end)]
 
-    return tube([at(-0.12), at(0.05), at(0.35), at(1)], [0, 0.078, 0.04, 0.052], 4, caps=False).paint(look.bone)
+    return tube([at(-0.12), at(0.05), at(0.35), at(1)], [0, 0.1, 0.052, 0.068], 4, caps=False).paint(look.bone)
 
 
 def limbs(look):
@@ -96,7 +96,7 @@ def sword(look):
     outline = [(-0.05, 0.12), (0.05, 0.12), (0.08, 0.38), (0.14, 0.66), (-0.05, 0.92), (-0.08, 0.45)]
     blade = extrude(outline, 0.05, bevel=0.025).gradient(look.blade, look.edge)
     hilt = box((0.3, 0.055, 0.08)).move(y=0.11) + box((0.05, 0.26, 0.05)).move(y=-0.03)
-    return (blade + hilt.paint(look.trim)).turn(y=-55).place(FIST, (90, 0, 0)).bone("sword")
+    return (blade + hilt.paint(look.trim)).turn(y=-25).place(FIST, (90, 0, 0)).bone("sword")
 
 
 def shield(look):
@@ -109,8 +109,8 @@ def build(look):
     return join(part(look) for part in (skull, torso, limbs, sword, shield))
 
 
-GUARD = pose(hips=(0, -0.04, 0), spine=(5, 0, 0), head=(-18, 0, 0), l_foot_at=(-0.05, 0, 0.08), r_foot_at=(0.06, -0.01, -0.04),
-             reach=1, r_hand_at=(0.45, 0.88, 0.22), r_hand=(-48, 22, 0), l_hand_at=(-0.38, 0.9, 0.22), l_hand=(-22, -32, 0))
+GUARD = pose(hips=(0, -0.04, 0), spine=(5, 0, 0), head=(-18, 0, 0), l_foot_at=(-0.05, 0, 0.08), r_foot_at=(0.06, 0.005, -0.04),
+             reach=1, r_hand_at=(0.45, 0.88, 0.22), r_hand=(-52, 42, 0), l_hand_at=(-0.38, 0.9, 0.22), l_hand=(-22, -32, 0))
 TRAILING = {"head": 0.04, "cape": 0.1, "jaw": 0.03}
 
 
@@ -136,14 +136,14 @@ def discover():
 def strike():
     """Played from seven tenths of its length, 1.4 s, so the sword must land at 1.7 s."""
     raised = pose(GUARD, hips=(0, -0.05, -0.08), spine=(-12, 35, 0), head=(-8, -30, 0), jaw=(25, 0, 0),
-                  r_hand_at=(0.5, 1.5, -0.2), r_hand=(-135, -10, 0), l_hand_at=(-0.15, 1, 0.4), l_hand=(-10, 0, 0))
+                  r_hand_at=(0.55, 1.45, -0.25), r_hand=(-130, -28, 0), l_hand_at=(-0.15, 1, 0.4), l_hand=(-10, 0, 0))
     over = pose(raised, hips=(0, -0.02, 0.08), spine=(4, 0, 0), head=(-14, 0, 0), l_foot_at=(-0.05, 0.14, 0.3),
-                r_hand_at=(0.46, 1.52, 0.3), r_hand=(-75, 0, 0))
+                r_hand_at=(0.58, 1.45, 0.3), r_hand=(-70, 20, 0))
     blow = pose(GUARD, hips=(0, -0.11, 0.22), spine=(20, -30, 0), head=(-26, 26, 0), l_foot_at=(-0.05, 0, 0.45),
                 r_hand_at=(0.2, 1, 0.75), r_hand=(-8, -14, 0), l_hand_at=(-0.5, 0.85, 0.05), l_hand=(0, -80, 0),
                 jaw=(25, 0, 0), cape=(35, 0, 0))
     through = pose(blow, spine=(26, -40, 0), r_hand_at=(0.02, 0.75, 0.65), r_hand=(24, -35, 0))
-    return Clip("A_hit_01", [(0, GUARD), (0.8, GUARD), (1.4, raised), (1.53, pose(raised, r_hand=(-155, -10, 0))),
+    return Clip("A_hit_01", [(0, GUARD), (0.8, GUARD), (1.4, raised), (1.53, pose(raised, r_hand=(-150, -28, 0))),
                              (1.63, over, "in"), (1.7, blow, "linear"), (1.8, through, "out"), (2, GUARD)], lag=TRAILING)
 
 
