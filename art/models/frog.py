@@ -10,8 +10,9 @@ from kit.rig import Rig, other_side, pose
 from kit.shape import join
 
 FOREST = SimpleNamespace(
-    skin="#2cc0ae", dark_skin="#17788a", belly=palette.rgba("#fff0b0", 0.65), lip="#14505e", spots="#ffb02e", toes="#ff8a2e",
-    eye="#ffe45c", pupil=palette.INK, mouth=palette.rgba("#8c2440", 0.2), tongue=palette.rgba("#ff7a9c", 0.4))
+    skin="#2cc0ae", dark_skin="#17788a", belly=palette.rgba("#fff0b0", 0.65), lip="#14505e", spots="#ffb02e",
+    toes="#ff8a2e", eye="#ffe45c", pupil=palette.INK, mouth=palette.rgba("#8c2440", 0.2),
+    tongue=palette.rgba("#ff7a9c", 0.4))
 LAVA = SimpleNamespace(
     skin="#8c7894", dark_skin="#4a3a56", belly=palette.rgba("#ff9a2e", 0.3), lip="#4a1c24", spots=EMBER, toes=EMBER,
     eye=FLAME, pupil="#7a1408", mouth=palette.rgba("#c22a10", 0), tongue=FLAME)
@@ -30,7 +31,8 @@ rig.add("tongue", "spine", (0, LIPS, 0.35))
 
 def head(look):
     """The upper jaw, hinged at the back."""
-    lid = lathe([(0.56, 0), (0.6, 0.045), (0.55, 0.15), (0.38, 0.27), (0, 0.32)], 10).place((0, LIPS, 0.16), scale=(1, 1, 0.86))
+    lid = lathe([(0.56, 0), (0.6, 0.045), (0.55, 0.15), (0.38, 0.27), (0, 0.32)],
+                10).place((0, LIPS, 0.16), scale=(1, 1, 0.86))
     lid.gradient(look.dark_skin, look.skin, span=(0.35, 0.75))
     lid.paint(look.lip, lambda centre, _: centre.y < LIPS + 0.04 and centre.z > 0)
     lid.paint(look.mouth, lambda _, normal: normal.y < -0.95)

@@ -57,11 +57,12 @@ def head(look):
 
 def cap(look):
     path = [(0, 1.25, -0.02), (0, 1.41, -0.08), (0, 1.5, -0.22), (0.03, 1.46, -0.4), (0.07, 1.33, -0.5)]
-    cloth = tube(path, [0.31, 0.22, 0.14, 0.08, 0.02], 7, caps=False).gradient(look.dark_cap, look.cap,
-                                                                               span=(1.15, 1.4))
+    cloth = tube(path, [0.31, 0.22, 0.14, 0.08, 0.02], 7, caps=False)
+    cloth.gradient(look.dark_cap, look.cap, span=(1.15, 1.4))
     band = lathe([(0.32, -0.04), (0.34, 0.02), (0.27, 0.06)], 8, caps=False).place((0, 1.25, -0.03), (-17, 0, 0))
     bobble = sphere(0.08, 5, 3).move(0.08, 1.29, -0.52).paint(look.trim)
-    return (cloth + band.paint(look.dark_cap) + bobble).weigh(lambda p: {"cap" if p.z < -0.33 and p.y > 1.2 else "head": 1})
+    cloth.add(band.paint(look.dark_cap), bobble)
+    return cloth.weigh(lambda p: {"cap" if p.z < -0.33 and p.y > 1.2 else "head": 1})
 
 
 def torso(look):
@@ -131,7 +132,8 @@ def war_dance():
     def hop(side):
         foot = "r_foot_at" if side > 0 else "l_foot_at"
         return pose(STAND, hips=(-0.06 * side, 0, 0), spine=(-4, 0, 8 * side), head=(-22, 0, 8 * side), ears=(0, 0, 18),
-                    r_hand_at=(0.5, 0.8, 0.25), r_hand=(-48, 35, 0), l_arm=(0, 0, -70), **{foot: (0.1 * side, 0.17, 0.08)})
+                    r_hand_at=(0.5, 0.8, 0.25), r_hand=(-48, 35, 0), l_arm=(0, 0, -70),
+                    **{foot: (0.1 * side, 0.17, 0.08)})
 
     down = pose(STAND, hips=(0, -0.11, 0), r_hand_at=(0.48, 0.58, 0.18), r_hand=(-45, 45, 0), ears=(0, 0, -12))
     steps = [key for i in range(4) for key in ((0.95 + i * 0.5, hop((-1) ** i), "out"), (1.2 + i * 0.5, down, "in"))]

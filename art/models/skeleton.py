@@ -96,12 +96,13 @@ def sword(look):
     outline = [(-0.05, 0.12), (0.05, 0.12), (0.08, 0.38), (0.14, 0.66), (-0.05, 0.92), (-0.08, 0.45)]
     blade = extrude(outline, 0.05, bevel=0.025).gradient(look.blade, look.edge)
     hilt = box((0.3, 0.055, 0.08)).move(y=0.11) + box((0.05, 0.26, 0.05)).move(y=-0.03)
-    return (blade + hilt.paint(look.trim)).turn(y=-25).place(FIST, (90, 0, 0)).bone("sword")
+    return (blade + hilt.paint(look.trim)).turn(y=15).place(FIST, (90, 0, 0)).bone("sword")
 
 
 def shield(look):
     disc = lathe([(0, 0), (0.31, 0), (0.3, 0.05), (0.25, 0.05), (0.09, 0.08), (0, 0.16)], 8).paint(look.trim)
-    disc.paint(look.shield, lambda centre, _: 0.055 < centre.y < 0.08).paint(look.wood, lambda _, normal: normal.y < -0.9)
+    disc.paint(look.shield, lambda centre,
+               _: 0.055 < centre.y < 0.08).paint(look.wood, lambda _, normal: normal.y < -0.9)
     return disc.place(SHIELD, (90, 0, 0)).move(z=-0.02).bone("shield")
 
 
@@ -109,8 +110,9 @@ def build(look):
     return join(part(look) for part in (skull, torso, limbs, sword, shield))
 
 
-GUARD = pose(hips=(0, -0.04, 0), spine=(5, 0, 0), head=(-18, 0, 0), l_foot_at=(-0.05, 0, 0.08), r_foot_at=(0.06, 0.005, -0.04),
-             reach=1, r_hand_at=(0.45, 0.88, 0.22), r_hand=(-52, 42, 0), l_hand_at=(-0.38, 0.9, 0.22), l_hand=(-22, -32, 0))
+GUARD = pose(hips=(0, -0.04, 0), spine=(5, 0, 0), head=(-18, 0, 0), l_foot_at=(-0.05, 0, 0.08),
+             r_foot_at=(0.06, 0.005, -0.04), reach=1, r_hand_at=(0.45, 0.88, 0.22), r_hand=(-32, 42, 0),
+             l_hand_at=(-0.38, 0.9, 0.22), l_hand=(-22, -32, 0))
 TRAILING = {"head": 0.04, "cape": 0.1, "jaw": 0.03}
 
 
@@ -127,8 +129,10 @@ def discover():
     """He jumps out of his skull."""
     duck = pose(GUARD, hips=(0, -0.13, 0), head=(0, 0, 0))
     start = pose(GUARD, hips=(0, 0.16, 0), feet_at=(0.1, 0.22, 0), spine=(-10, 0, 0), skull_move=(0, 0.3, 0.04),
-                 jaw=(35, 0, 0), eyes_scale=(1.1, 1.6, 1), hands_at=(0.62, 1.35, 0.15), r_hand=(-70, 60, 0), cape=(40, 0, 0))
-    return Clip("A_discover", [(0, GUARD), (0.07, duck), (0.24, start, "out"), (0.42, duck, "in"), (0.65, GUARD, "back"),
+                 jaw=(35, 0, 0), eyes_scale=(1.1, 1.6, 1), hands_at=(0.62, 1.35, 0.15), r_hand=(-70, 60, 0),
+                 cape=(40, 0, 0))
+    return Clip("A_discover",
+                [(0, GUARD), (0.07, duck), (0.24, start, "out"), (0.42, duck, "in"), (0.65, GUARD, "back"),
                                (1, GUARD)], layers=[sway(0.2, during=(0.45, 0.95), skull=(0, 0, 8))],
                 lag={**TRAILING, "skull_move": 0.05})
 
@@ -144,7 +148,8 @@ def strike():
                 jaw=(25, 0, 0), cape=(35, 0, 0))
     through = pose(blow, spine=(26, -40, 0), r_hand_at=(0.02, 0.75, 0.65), r_hand=(24, -35, 0))
     return Clip("A_hit_01", [(0, GUARD), (0.8, GUARD), (1.4, raised), (1.53, pose(raised, r_hand=(-150, -28, 0))),
-                             (1.63, over, "in"), (1.7, blow, "linear"), (1.8, through, "out"), (2, GUARD)], lag=TRAILING)
+                             (1.63, over, "in"), (1.7, blow, "linear"), (1.8, through, "out"), (2, GUARD)],
+                lag=TRAILING)
 
 
 export_forms("Skeleton", rig, build, [idle(), discover(), strike()], FOREST, LAVA, shadow_reach=0.2)
