@@ -76,7 +76,8 @@ def _tassets():
 
 def tunic():
     knot = ACCENT(feather(0.2, 0.13)).turn(x=-12, z=150).move(0.15, 1.05, 0.24).bone("spine")
-    return join([_trunk(CLOTH), paired(_arm(PALE, LEATHER) + _pauldron(0.15)), _collar(ACCENT), knot, _cape(0.56, 0.33)])
+    return join([_trunk(CLOTH), paired(_arm(PALE, LEATHER) + _pauldron(0.15)), _collar(ACCENT), knot,
+                 _cape(0.56, 0.33)])
 
 
 def jerkin():
@@ -103,22 +104,24 @@ def plate_armour():
 
 def dragon_armour():
     claws = join(TRIM(horn([(0.05, 0.08, z), (0.2, 0.2, z), (0.16, 0.36, z * 1.4)], 0.06, 3, 4)) for z in (-0.09, 0.09))
-    web = [(0, 0), (0.3, 0.42), (0.72, 0.5), (0.62, 0.24), (0.74, 0), (0.52, -0.02), (0.5, -0.28), (0.3, -0.12), (0.12, -0.26)]
+    web = [(0, 0), (0.3, 0.42), (0.72, 0.5), (0.62, 0.24), (0.74, 0), (0.52, -0.02), (0.5, -0.28), (0.3, -0.12),
+           (0.12, -0.26)]
     ribs = [tube([(0, 0, 0), (0.3, 0.42, 0), (0.78, 0.52, 0)], [0.04, 0.045, 0], 4),
             *(tube([(0.3, 0.42, 0), (*web[i], 0)], [0.035, 0], 4) for i in (4, 6))]
     bat_wing = (ACCENT(extrude(web, 0.02)) + METAL(join(ribs))).turn(y=25).move(0.14, 0.86, -0.27)
     heart = TRIM(extrude(star(0.16, 0.09, 4), 0.05)).add(jewel(0.1, 0.8)).move(0, 0.87, 0.255)
     fin = GEM(spike(ELBOW.lerp(FIST, 0.4), (1, 0.6, -0.5), 0.26, 0.07))
     tail = ACCENT(horn([(0, 0.6, -0.2), (0, 0.3, -0.4), (0, 0.36, -0.75)], 0.1, 3, 4)).bone("pelvis")
-    return join([_trunk(METAL, skirt=ACCENT), _tassets(), _collar(TRIM, 0.05), (heart + bat_wing.both_sides()).bone("spine"),
+    return join([_trunk(METAL, skirt=ACCENT), _tassets(), _collar(TRIM, 0.05),
+                 (heart + bat_wing.both_sides()).bone("spine"),
                  paired(_arm(ACCENT, METAL, fin) + _pauldron(0.22, ornament=claws)), tail])
 
 
 def royal_armour():
     rays = PALE(wing(0.36, 3, 30)).turn(z=-5).move(0.08, 0.08) + jewel(0.06).move(0, 0.07, 0.185)
     sun = TRIM(extrude(star(0.17, 0.1, 8), 0.05)).add(GEM(sphere((0.075, 0.075, 0.06), 6, 3))).move(0, 0.86, 0.255)
-    return join([_trunk(METAL, hem=PALE, length=0.4), _tassets(), sun.bone("spine"), _collar(PALE, 0.085), _cape(0.22, 0.52),
-                 paired(_arm(CLOTH, TRIM) + _pauldron(0.22, TRIM, METAL, rays))])
+    return join([_trunk(METAL, hem=PALE, length=0.4), _tassets(), sun.bone("spine"), _collar(PALE, 0.085),
+                 _cape(0.22, 0.52), paired(_arm(CLOTH, TRIM) + _pauldron(0.22, TRIM, METAL, rays))])
 
 
 UPPER_ARMOURS = {0: tunic, 1: jerkin, 3: spiked_mail, 4: plate_armour, 5: dragon_armour, 6: royal_armour}

@@ -10,8 +10,8 @@ from kit.shape import join
 
 from .skeleton import EYE_HEIGHT, FIST, MOUTH_HEIGHT, paired
 
-SKIN, BLUSH, HAIR, DARK_HAIR, GLOVE = "#ffd0a6", "#ff9c86", "#e08a30", "#93481c", "#a86636"
-FACE_GLOW = 0.35  # keeps the face readable in the shade of a brim
+SKIN, BLUSH, HAIR, DARK_HAIR, GLOVE = "#ffd0a6", "#ffab94", "#e08a30", "#93481c", "#a86636"
+FACE_GLOW = 0.45  # keeps the face readable in the shade of a brim
 
 
 def _skull():
@@ -36,24 +36,26 @@ def _features(skull):
 
     eye = join([patch(oval(0.084, 0.101), 0.158, EYE_HEIGHT + 0.008, 0, "#4a2418"),
                 patch(oval(0.078, 0.092), 0.157, EYE_HEIGHT - 0.003, 1, palette.WHITE),
-                patch(oval(0.058, 0.076), 0.143, EYE_HEIGHT, 2, palette.WHITE).gradient("#49b6f5", "#173f8f"),
-                patch(oval(0.034, 0.047, 8), 0.141, EYE_HEIGHT + 0.004, 3, palette.INK)])
-    glints = [patch(oval(0.02, 0.023, 6), x + 0.022, EYE_HEIGHT + 0.035, 4, palette.WHITE) for x in (-0.143, 0.143)]
-    brow = patch([(-0.075, -0.026), (0.02, -0.002), (0.08, -0.002), (0.035, 0.036), (-0.072, 0.014)],
+                patch(oval(0.058, 0.076), 0.148, EYE_HEIGHT, 2, palette.WHITE).gradient("#49b6f5", "#173f8f"),
+                patch(oval(0.034, 0.047, 8), 0.147, EYE_HEIGHT + 0.004, 3, palette.INK)])
+    glints = [patch(oval(0.02, 0.023, 6), x + 0.022, EYE_HEIGHT + 0.035, 4, palette.WHITE) for x in (-0.148, 0.148)]
+    brow = patch([(-0.072, -0.012), (0.015, 0.002), (0.08, -0.012), (0.025, 0.036), (-0.068, 0.022)],
                  0.16, EYE_HEIGHT + 0.128, 1, DARK_HAIR)
-    cheek = patch(oval(0.048, 0.028, 6), 0.245, 1.25, 0, BLUSH)
+    cheek = patch(oval(0.045, 0.024, 8), 0.235, 1.24, 2, BLUSH)
     grin = [(-0.085, 0.022), (-0.05, -0.018), (0, -0.032), (0.055, -0.014), (0.092, 0.032), (0, 0.014)]
     teeth = [(-0.066, 0.016), (-0.04, -0.002), (0.045, 0.002), (0.072, 0.024), (0, 0.012)]
-    mouth = patch(grin, 0, MOUTH_HEIGHT, 1, "#8c2a2a") + patch(teeth, 0, MOUTH_HEIGHT, 2, palette.WHITE)
-    return join([eye.both_sides().add(*glints).bone("eyes"), (brow + cheek).both_sides().bone("head"), mouth.bone("mouth")])
+    mouth = patch(grin, 0, MOUTH_HEIGHT, 1.5, "#8c2a2a") + patch(teeth, 0, MOUTH_HEIGHT, 3, palette.WHITE)
+    return join([eye.both_sides().add(*glints).bone("eyes"), (brow + cheek).both_sides().bone("head"),
+                 mouth.bone("mouth")])
 
 
 def _hair():
     back = lathe([(0.3, 1.14), (0.405, 1.22), (0.415, 1.42), (0.39, 1.6)], 12, caps=False).scale(1, 1, 0.96)
     back.drop(lambda centre, normal: centre.z > -0.02).gradient(DARK_HAIR, HAIR)
-    fringe = [tube([(x, 1.66, z - 0.06), (x + 0.01, 1.585, z), (x + sweep, tip, z + 0.01)], [0.06, 0.068, 0], 4, caps=False)
-              for x, z, sweep, tip in ((-0.21, 0.285, -0.07, 1.52), (-0.09, 0.335, 0.04, 1.53), (0.01, 0.345, 0.03, 1.49),
-                                       (0.13, 0.325, 0.06, 1.545), (0.23, 0.27, 0.07, 1.51))]
+    fringe = [tube([(x, 1.66, z - 0.06), (x + 0.01, 1.585, z), (x + sweep, tip, z + 0.01)], [0.06, 0.068, 0], 4,
+                   caps=False)
+              for x, z, sweep, tip in ((-0.21, 0.285, -0.07, 1.52), (-0.09, 0.335, 0.04, 1.53),
+                                       (0.01, 0.345, 0.03, 1.49), (0.13, 0.325, 0.06, 1.545), (0.23, 0.27, 0.07, 1.51))]
     sideburn = tube([(0.33, 1.6, 0.1), (0.365, 1.47, 0.1), (0.375, 1.33, 0.13)], [0.06, 0.06, 0], 4, caps=False)
     return back + join([*fringe, sideburn.both_sides()]).gradient("#f7b04a", HAIR)
 

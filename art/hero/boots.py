@@ -24,9 +24,10 @@ def _foot(dye, toe):
 
 def _legs(boot, cuff, toe, breeches=DARK, flare=0.135, on_shin=(), on_foot=()):
     """Ornaments are modelled for a right leg that stands on the origin."""
-    seat = breeches(lathe([(0.12, 0.44), (0.25, 0.52), (0.24, 0.6)], SIDES).scale(1, 1, 0.75))
+    seat = breeches(lathe([(0.12, 0.44), (0.285, 0.51), (0.26, 0.59)], SIDES).scale(1, 1, 0.66))
     thigh = breeches(tube([KNEE.lerp(ANKLE, 0.3), KNEE, HIP], [0.085, 0.1, 0.115], 6, caps=False).smooth())
-    shaft = boot(lathe([(0.1, 0.1), (0.11, 0.25), (flare - 0.012, 0.25), (flare, 0.34), (0.08, 0.335)], SIDES, caps=False))
+    shaft = boot(lathe([(0.1, 0.1), (0.11, 0.25), (flare - 0.012, 0.25), (flare, 0.34), (0.08, 0.335)], SIDES,
+                       caps=False))
     cuff(shaft, only=lambda number: number >= SIDES)
     leg = join([thigh.weigh(blend("r_thigh", "r_calf", 0.4, 0.3)), shaft.add(*on_shin).move(ANKLE.x).bone("r_calf"),
                 _foot(boot, toe).add(*on_foot).turn(y=6).move(ANKLE.x).bone("r_foot")])
@@ -49,7 +50,8 @@ def riding_boots():
 
 def fur_boots():
     spikes = [TRIM(spike((0.09, 0.19, 0), (1, 0.2, 0), 0.13, 0.045)), jewel(0.05).move(0, 0.295, 0.15)]
-    return _legs(CLOTH, PALE, METAL, flare=0.16, on_shin=spikes, on_foot=[TRIM(spike((0, 0.09, 0.23), (0, 0.4, 1), 0.12, 0.05))])
+    return _legs(CLOTH, PALE, METAL, flare=0.16, on_shin=spikes,
+                 on_foot=[TRIM(spike((0, 0.09, 0.23), (0, 0.4, 1), 0.12, 0.05))])
 
 
 def greaves():

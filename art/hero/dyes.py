@@ -33,7 +33,9 @@ class Dye:
         return shape
 
 
-METAL, TRIM, CLOTH, ACCENT, LEATHER, PALE, DARK = map(Dye, ("metal", "trim", "cloth", "accent", "leather", "pale", "dark"))
+CLOTH, ACCENT, LEATHER, DARK = map(Dye, ("cloth", "accent", "leather", "dark"))
+# A little light of their own keeps steel, gold and ivory from turning muddy in the shade.
+METAL, TRIM, PALE = Dye("metal", glow=0.2), Dye("trim", glow=0.35), Dye("pale", glow=0.3)
 GEM = Dye("gem", glow=0.7)
 
 
@@ -54,5 +56,6 @@ def texture(colours, emblem=None):
     lines += [f'  <rect x="{i * SWATCH_WIDTH}" width="{SWATCH_WIDTH}" height="{SWATCH_HEIGHT}" fill="{colour}"/>'
               for i, colour in enumerate(colours)]
     if emblem:
-        lines.append(f'  <path transform="translate{PANEL_CENTRE}" fill="{colours.trim}" fill-rule="evenodd" d="{emblem}"/>')
+        lines.append(f'  <path transform="translate{PANEL_CENTRE}" fill="{colours.trim}" '
+                     f'fill-rule="evenodd" d="{emblem}"/>')
     return "\n".join(lines + ["</svg>\n"])

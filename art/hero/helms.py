@@ -4,7 +4,7 @@ from math import cos, radians, sin, sqrt
 
 from mathutils import Vector
 
-from kit.primitives import curve, extrude, lathe, loft, sphere, star, torus, tube
+from kit.primitives import box, curve, extrude, lathe, loft, sphere, star, tube
 from kit.shape import join
 
 from .dyes import ACCENT, CLOTH, DARK, GEM, LEATHER, METAL, PALE, TRIM
@@ -16,6 +16,7 @@ WIDTH, WIDEST_AT, TOP = 0.455, 1.46, 1.88
 
 # The height of a helm's edge every 30 degrees, from the brow round to the nape.
 CAP_EDGE = (1.61, 1.6, 1.56, 1.48, 1.42, 1.39, 1.38)
+EAR_EDGE = (1.61, 1.6, 1.55, 1.42, 1.28, 1.24, 1.24)
 CHEEK_EDGE = (1.58, 1.6, 1.5, 1.2, 1.2, 1.2, 1.18)
 
 
@@ -58,10 +59,22 @@ def _cheek_guards():
     return (METAL(guard) + stud).turn(y=72).move(0.415, 1.32, 0.13).both_sides()
 
 
+def _raised_visor():
+    """A slotted visor, pushed up onto the brow."""
+    def rib(x, z, half):
+        return [(x * 0.93, half, z * 0.9), (x, 0, z), (x * 0.96, -half, z * 0.95), (x * 0.8, 0, z * 0.7)]
+
+    half = [(0.5, 0, 0.05), (0.43, 0.28, 0.09), (0.25, 0.49, 0.12)]
+    visor = METAL(loft([*(rib(-x, z, h) for x, z, h in half), rib(0, 0.62, 0.135),
+                        *(rib(*each) for each in half[::-1])]))
+    slots = [DARK(box((0.035, 0.14, 0.05))).turn(y=28).move(x, 0, 0.595 - 0.52 * x) for x in (0.06, 0.135, 0.21)]
+    hinge = TRIM(sphere((0.05, 0.085, 0.085), 6, 4)).move(0.5)
+    return (visor + join([*slots, hinge]).both_sides()).turn(x=-25).move(y=1.5, z=-0.02)
+
+
 def plumed_cap():
     socket = TRIM(lathe([(0.08, TOP - 0.02), (0.05, TOP + 0.07)], 6))
-    badge = TRIM(plate([(0, -0.07), (0.075, 0.02), (0, 0.13)], 0.06, 0.03)).turn(x=-18).move(0, 1.66, 0.43)
-    return join([_shell(CAP_EDGE), _ridge(), socket, badge]).bone("head") + _plume()
+    return join([_shell(EAR_EDGE, band=CLOTH), _raised_visor(), socket]).bone("head") + _plume()
 
 
 def feathered_hat():
@@ -71,21 +84,22 @@ def feathered_hat():
                  1.57 + drop + 0.05 * cos(radians(angle)) + curl * 0.085 * (1 - cos(radians(3 * angle))),
                  radius * cos(radians(angle))) for angle in range(0, 360, 30)]
 
-    rim = CLOTH(loft([brim(0.38, 0), brim(0.62, -0.01), brim(0.66, 0), brim(0.66, 0.035), brim(0.6, 0.035), brim(0.38, 0.03)],
+    rim = CLOTH(loft([brim(0.38, 0), brim(0.62, -0.01), brim(0.66, 0), brim(0.66, 0.035), brim(0.6, 0.035),
+                      brim(0.38, 0.03)],
                      caps=False))
     TRIM(rim, only=lambda number: 1 <= number // SIDES <= 3)
     lining = DARK(loft([[(0, 1.75, 0)], brim(0.38, 0)], caps=False))
-    crown = CLOTH(lathe([(0.42, 1.55), (0.37, 1.8), (0.27, 1.95), (0, 1.99)], SIDES, caps=False).smooth())
-    band = LEATHER(lathe([(0.43, 1.62), (0.395, 1.76), (0.37, 1.77)], SIDES, caps=False))
-    buckle = (TRIM(plate([(0.07, -0.07), (0.07, 0.07)], 0.04)) + jewel(0.05, 1)).turn(x=-14).move(0, 1.71, 0.41)
-    feathers = join(dye(feather(length, 0.22)).turn(y=50).turn(x=tilt, z=-18).move(0.33, 1.7, 0.1)
+    crown = CLOTH(lathe([(0.445, 1.57), (0.385, 1.8), (0.27, 1.95), (0, 1.99)], SIDES, caps=False).smooth())
+    band = LEATHER(lathe([(0.455, 1.62), (0.415, 1.76), (0.385, 1.77)], SIDES, caps=False))
+    buckle = (TRIM(plate([(0.07, -0.07), (0.07, 0.07)], 0.04)) + jewel(0.05, 1)).turn(x=-14).move(0, 1.71, 0.43)
+    feathers = join(dye(feather(length, 0.22)).turn(y=25).turn(x=tilt, z=tilt * 0.7).move(0.33, 1.7, 0.1)
                     for dye, length, tilt in ((ACCENT, 0.75, -22), (PALE, 0.62, -45), (ACCENT, 0.52, -68)))
     return join([rim, lining, crown, band, buckle]).bone("head") + feathers.weigh(blend("plume", "head", 2.8, 1.8))
 
 
 def crested_helm():
-    outline = [(0.3, 0.2), (0.43, 0.48), (0.25, 0.5), (0.19, 0.68), (0.02, 0.6), (-0.14, 0.72), (-0.25, 0.55), (-0.47, 0.56),
-               (-0.47, 0.35), (-0.66, 0.24), (-0.42, 0.02), (0, 0.25)]
+    outline = [(0.3, 0.2), (0.43, 0.48), (0.25, 0.5), (0.19, 0.68), (0.02, 0.6), (-0.14, 0.72), (-0.25, 0.55),
+               (-0.47, 0.56), (-0.47, 0.35), (-0.66, 0.24), (-0.42, 0.02), (0, 0.25)]
     crest = ACCENT(extrude(outline, 0.11, 0.035).gradient("#b0a8c0", "#ffffff")).turn(y=-90).move(y=WIDEST_AT)
     nasal = TRIM(plate([(0, -0.15), (0.05, -0.02), (0.07, 0.1), (0, 0.15)], 0.05)).turn(x=-10).move(0, 1.6, 0.45)
     return join([_shell(CHEEK_EDGE), crest, nasal, _cheek_guards()]).bone("head")
@@ -108,15 +122,17 @@ def winged_helm():
 
 
 def dragon_helm():
-    snout = METAL(tube([(0, 1.75, 0.15), (0, 1.73, 0.46), (0, 1.7, 0.66)], [0.2, 0.15, 0.11], 4)).scale(1.6, 1, 1)
-    fangs = [PALE(spike((x, 1.63, z), (0, -1, 0.1), 0.11, 0.035, 3)) for x, z in ((0.1, 0.62), (0.15, 0.49))]
+    snout = METAL(tube([(0, 1.77, 0.15), (0, 1.74, 0.44), (0, 1.71, 0.62), (0, 1.69, 0.7)], [0.18, 0.125, 0.1, 0.05],
+                       6)).scale(1.5, 1, 1)
+    fangs = [PALE(spike((x, 1.66, z), (0, -1, 0.1), 0.13, 0.035, 3)) for x, z in ((0.08, 0.6), (0.12, 0.49))]
     eye = jewel(0.08).scale(1.5, 0.7, 1).turn(z=25).turn(x=-25, y=35).move(0.19, 1.86, 0.34)
     brow = METAL(spike((0.13, 1.84, 0.33), (0.6, 0.6, -0.6), 0.3, 0.09))
     antler = TRIM(horn([(0.24, 1.76, 0), (0.5, 1.95, -0.05), (0.36, 2.15, -0.2), (0.52, 2.32, -0.36)], 0.1, 5))
     frill = ACCENT(wing(0.44, 3, 32)).turn(z=-35).turn(y=30).move(0.43, 1.42, 0)
     spines = [GEM(spike((0, WIDEST_AT + 0.39 * sin(radians(a)), 0.41 * cos(radians(a))),
                         (0, sin(radians(a + 15)), cos(radians(a + 15))), 0.26, 0.1)) for a in (85, 115, 145, 175)]
-    side = join([*fangs, eye, brow, antler, frill])
+    nostril = DARK(sphere(0.028, 4, 2)).move(0.055, 1.765, 0.655)
+    side = join([*fangs, nostril, eye, brow, antler, frill])
     return join([_shell(CHEEK_EDGE), snout, side.both_sides(), *spines]).bone("head")
 
 
@@ -125,10 +141,9 @@ def sun_crown():
     point = TRIM(plate([(0.16, 0), (0.17, 0.13), (0.07, 0.16), (0, 0.36)], 0.05)) + jewel(0.055, 1).move(y=0.11)
     points = point.turn(x=12).move(0, 1.64, 0.385).around(7).warp(lambda at: at + Vector((0, 0.12 * at.z - 0.02, 0)))
     orb = TRIM(sphere(0.08, 6, 3)).move(y=TOP + 0.06)
-    ray = GEM(spike((0, 0.66, 0), (0, 1, 0), 0.22, 0.07, 3))
-    halo = GEM(torus(0.65, 0.03, 12, 3).turn(x=90)).add(*(ray.copy().turn(z=angle) for angle in range(-90, 91, 30)))
+    rays = join(GEM(feather(0.6 if angle % 40 else 0.8, 0.15)).turn(z=angle) for angle in range(-80, 81, 20))
     sun = TRIM(extrude(star(0.12, 0.07, 6), 0.05)).move(y=TOP + 0.22)
-    return join([cap, points, orb, sun, halo.move(0, 1.66, -0.5)]).bone("head")
+    return join([cap, points, orb, sun, rays.turn(x=-14).move(0, 1.62, -0.38)]).bone("head")
 
 
 HELMS = {0: plumed_cap, 1: feathered_hat, 2: crested_helm, 3: horned_helm, 4: winged_helm, 5: dragon_helm, 6: sun_crown}

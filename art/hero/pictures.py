@@ -17,9 +17,9 @@ from kit.shape import join
 from .dyes import SIZE
 
 OVERSAMPLING = 3
-STUDIO = preview.Light(direction=(0.5, -0.65, -0.6), sun="#807660", sky="#a8adb8", equator="#9497a3", ground="#666680",
+STUDIO = preview.Light(direction=(0.5, -0.65, -0.6), sun="#807660", sky="#b8bdc8", equator="#a8abb7", ground="#7c7c96",
                        fog="#000000", fog_range=(500, 600))
-ICON_TURNS = {"Weapon": (0, 14, 42), "Helm": (8, 24, 0), "UpperArmor": (8, 14, 0), "LowerArmor": (14, 28, 0)}
+ICON_TURNS = {"Weapon": (0, 14, 42), "Helm": (16, 26, -8), "UpperArmor": (8, 14, 0), "LowerArmor": (14, 28, 0)}
 
 
 @cache
@@ -65,11 +65,11 @@ def render(parts, camera, size):
 
 def _outlined(image, width):
     solid = image[..., 3] > 0
-    grown = solid.copy()
+    grown, padded = solid.copy(), np.pad(solid, width)
     for x in range(-width, width + 1):
         for y in range(-width, width + 1):
             if x * x + y * y <= width * width:
-                grown |= np.roll(solid, (x, y), (0, 1))
+                grown |= np.roll(padded, (x, y), (0, 1))[width:-width, width:-width]
     image[~solid, :3] = palette.INK[:3]
     image[..., 3] = grown
     return image
@@ -89,8 +89,9 @@ def sprite(parts, camera, units, pixels):
     """An outlined square picture as SVG text."""
     image = _outlined(render(parts, camera, (pixels * OVERSAMPLING,) * 2), 4 * OVERSAMPLING)
     image = image.reshape(pixels, OVERSAMPLING, pixels, OVERSAMPLING, 4).mean(axis=(1, 3))
+    data = base64.b64encode(_png(image)).decode()
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{units}" height="{units}" viewBox="0 0 {units} {units}">\n'
-            f'  <image width="{units}" height="{units}" href="data:image/png;base64,{base64.b64encode(_png(image)).decode()}"/>\n'
+            f'  <image width="{units}" height="{units}" href="data:image/png;base64,{data}"/>\n'
             '</svg>\n')
 
 

@@ -1,4 +1,4 @@
-"""Every piece's mesh and colours, in the order of tables/equipment.py. Mesh numbers match the game's renderer tables."""
+"""Every piece's mesh and colours, in the order of tables/equipment.py. Mesh numbers match the game's."""
 
 from typing import NamedTuple
 
@@ -17,9 +17,9 @@ WEAPON_LOOKS = [
     (14, Colours(metal="#7483a8", gem="#5cffe1")),
     (5, Colours(metal="#8a7fd6", trim="#dfe3f5", leather="#483a7a", gem="#e6dcff")),
     (6, Colours(metal="#2fc4c0", accent="#ff8a6b", gem="#c8fff6")),
-    (7, Colours(metal="#5c566e", leather="#a32b2e", gem="#ff4438", pale="#f6f1e7")),
+    (7, Colours(metal="#6f6888", leather="#a32b2e", gem="#ff4438", pale="#f6f1e7")),
     (8, Colours(cloth="#7181c9", leather="#303a72", gem="#ffdc2e", pale="#ffffff")),
-    (9, Colours(metal="#352a52", trim="#7a4bc2", leather="#2b2340", gem="#ff4f9a")),
+    (9, Colours(metal="#453670", trim="#8f5ce0", leather="#2b2340", gem="#ff4f9a")),
     (15, Colours(metal="#f0481f", accent="#a81f2d", leather="#382a35", gem="#ffc42e")),
     (16, Colours(metal="#ffffff", accent="#ff5a3c", leather="#3a6fd8", gem="#ffdf5e", pale="#ffffff")),
     (17, Colours(accent="#f52c45", cloth="#2ecc71", pale="#ffffff")),
@@ -47,15 +47,16 @@ class ArmourSet(NamedTuple):
 
 ARMOUR_SETS = [
     ArmourSet(0, 0, STAR, Colours(dark="#4b4266")),
-    ArmourSet(2, 4, TOWER, Colours("#9aa3b2", "#d6b583", "#8f4a38", "#b8623c", gem="#c98d52")),
+    ArmourSet(2, 4, TOWER, Colours("#a3aec2", "#e0b878", "#a8482f", "#e07a35", gem="#c98d52")),
     ArmourSet(1, 1, FIR, Colours(trim="#ecd98a", cloth="#3f9e48", accent="#b7d84b", gem="#ffb03b")),
-    ArmourSet(1, 1, SKULL, Colours(trim="#ffd866", cloth="#39405e", accent="#e03c3c", leather="#5e3a30", gem="#35d07f")),
+    ArmourSet(1, 1, SKULL, Colours(trim="#ffd866", cloth="#39405e", accent="#e03c3c", leather="#5e3a30",
+                                   gem="#35d07f")),
     ArmourSet(1, 3, MOON, Colours("#574a85", "#e2e4ff", "#6f3fc4", "#ff62cf", "#322850", "#ff62cf", "#c9b2f5")),
     ArmourSet(2, 3, WAVES, Colours("#4fd6c8", "#ffe6a1", "#1680a8", "#ff7f66", "#1c5470", "#9dfff0", "#e3fffa")),
     ArmourSet(3, 4, FLAKE, Colours("#96d2fa", "#f4fbff", "#3560c9", "#bfe9ff", "#34467e", "#3fe0ff", "#ffffff")),
     ArmourSet(3, 3, BULL, Colours("#524b5e", "#ffb02e", "#bd2630", "#6e1824", "#3d2a2a", "#ff4b2e", "#e8cfa6")),
     ArmourSet(4, 4, WINGS, Colours("#f4f6ff", "#ffc21f", "#12996b", "#25c98c", gem="#3dffa8", pale="#ffffff")),
-    ArmourSet(5, 5, None, Colours("#c92f2f", "#ffc23d", "#3b2436", "#58284a", "#3b2436", "#ffa21f")),
+    ArmourSet(5, 5, None, Colours("#b8232f", "#ffc23d", "#3b2436", "#f2762b", "#3b2436", "#ffa21f")),
     ArmourSet(6, 6, SUN, Colours("#fffaf0", "#ffc61f", "#8a2fc9", "#d92b4b", "#c9821c", "#fff07a", "#ffffff")),
 ]
 
@@ -84,4 +85,5 @@ def armour_set(item):
             Piece("LowerArmor", armour, f"BootsTexture{item}", texture(colours), f"ico_b_{item}")]
 
 
-PIECES = [*map(weapon, range(len(WEAPON_LOOKS))), *(piece for item in range(len(ARMOUR_SETS)) for piece in armour_set(item))]
+PIECES = [*map(weapon, range(len(WEAPON_LOOKS))),
+          *(piece for item in range(len(ARMOUR_SETS)) for piece in armour_set(item))]

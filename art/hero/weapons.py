@@ -24,17 +24,17 @@ def _grip():
 
 
 def _haft(top, bottom=-0.28, dye=LEATHER):
-    ferrule = TRIM(lathe([(0, -0.07), (0.065, 0), (0.055, 0.07)], 6)).move(y=bottom)
-    return dye(lathe([(0.042, bottom), (0.042, top)], 6)) + ferrule
+    ferrule = TRIM(lathe([(0, -0.07), (0.08, 0), (0.065, 0.07)], 6)).move(y=bottom)
+    return dye(lathe([(0.052, bottom), (0.052, top)], 6)) + ferrule
 
 
-def _band(y, radius=0.06, dye=TRIM):
+def _band(y, radius=0.07, dye=TRIM):
     return dye(lathe([(radius, y - 0.035), (radius, y + 0.035)], 6))
 
 
 def _guard(half, sweep=0.04):
-    return TRIM(plate([(0, 0.11), (half - 0.04, 0.12 + sweep / 2), (half, 0.13 + sweep), (half, 0.22 + sweep), (0.07, 0.2),
-                       (0, 0.25)], 0.12, 0.02))
+    return TRIM(plate([(0, 0.11), (half - 0.04, 0.12 + sweep / 2), (half, 0.13 + sweep), (half, 0.22 + sweep),
+                       (0.07, 0.2), (0, 0.25)], 0.12, 0.02))
 
 
 def _edged(outline, cutting_edge):
@@ -50,11 +50,12 @@ def squire_sword():
 def woodcutter_axe():
     edge = [(0.3, -0.22), (0.35, -0.07), (0.35, 0.07), (0.31, 0.19)]
     bit = _edged([(-0.12, -0.08), (0.12, -0.08), *edge, (0.12, 0.09), (-0.12, 0.09)], edge)
-    return join([_haft(1.05), bit.scale(1, 1, 1.3).move(y=0.85), _band(0.66, dye=ACCENT)])
+    return join([_haft(1.05), bit.scale(1.15, 1.25, 1.45).move(y=0.85), _band(0.62, dye=ACCENT)])
 
 
 def oak_cudgel():
-    club = LEATHER(lathe([(0.06, -0.22), (0.045, 0.1), (0.09, 0.45), (0.175, 0.85), (0.16, 1.02), (0.08, 1.09)], 7).mottle(0.1))
+    club = LEATHER(lathe([(0.06, -0.22), (0.045, 0.1), (0.09, 0.45), (0.175, 0.85), (0.16, 1.02), (0.08, 1.09)],
+                         7).mottle(0.1))
     studs = METAL(spike((0, 0.82, 0.16), (0, 0, 1), 0.11, 0.055)).around(6)
     sprout = CLOTH(feather(0.24, 0.13)).turn(z=-55).move(0.08, 0.5)
     return join([club, TRIM(lathe([(0.165, 0.75), (0.19, 0.89)], 7)), studs, sprout, _band(0.17, 0.07, PALE)])
@@ -64,7 +65,8 @@ def skillet():
     pan = METAL(lathe([(0, -0.05), (0.27, -0.05), (0.35, 0.06), (0.31, 0.06), (0.25, -0.01), (0, -0.01)], 12))
     egg = PALE(lathe([(0.19, -0.01), (0.17, 0.015), (0, 0.015)], 9).jitter((0.02, 0, 0.02)))
     yolk = TRIM(sphere((0.075, 0.05, 0.075), 7, 3).smooth()).move(0.02, 0.02, 0.02)
-    return join([_haft(0.3, -0.17), METAL(box((0.09, 0.2, 0.05))).move(y=0.38), join([pan, egg, yolk]).turn(x=90).move(y=0.76)])
+    return join([_haft(0.3, -0.17), METAL(box((0.09, 0.2, 0.05))).move(y=0.38),
+                 join([pan, egg, yolk]).turn(x=90).move(y=0.76)])
 
 
 def cutlass():
@@ -74,7 +76,7 @@ def cutlass():
 
 
 def boar_spear():
-    head = _blade([(0, 0.85, 0.04), (0, 1.02, 0.15), (0, 1.42, 0)], flat=0.1)
+    head = _blade([(0, 0.85, 0.04), (0, 1.02, 0.18), (0, 1.45, 0)], flat=0.1)
     tassel = join(ACCENT(feather(0.3, 0.11)).turn(z=angle).move(y=0.8) for angle in (145, 215))
     return join([_haft(0.86, -0.38), head, _guard(0.18, 0.06).move(y=0.66), tassel])
 
@@ -86,7 +88,8 @@ def morning_star():
 
 
 def thornleaf():
-    leaf = _blade([(0, 0.18, 0.04), (0.01, 0.42, 0.17), (0.03, 0.7, 0.18), (0, 1.0, 0.1), (-0.06, 1.27, 0)], PALE, flat=0.12)
+    leaf = _blade([(0, 0.18, 0.04), (0.01, 0.42, 0.17), (0.03, 0.7, 0.18), (0, 1.0, 0.1), (-0.06, 1.27, 0)], PALE,
+                  flat=0.12)
     vine = LEATHER(horn([(0, 0.15, 0), (0.3, 0.1, 0), (0.26, 0.36, 0)], 0.06))
     petals = ACCENT(extrude(star(0.12, 0.08), 0.12)) + jewel(0.05, 1.8)
     return join([_grip(), leaf, vine.both_sides(), petals.move(y=0.18)])
@@ -96,40 +99,44 @@ def frostbite():
     def shard(length, angle):
         return METAL(feather(length, 0.15)).turn(z=angle).move(y=0.14)
 
-    blade = _blade([(0, 0.2, 0.07), (0, 0.52, 0.15), (0, 0.56, 0.09), (0, 0.88, 0.15), (0, 0.92, 0.1), (0, 1.33, 0)], GEM)
+    blade = _blade([(0, 0.2, 0.07), (0, 0.52, 0.15), (0, 0.56, 0.09), (0, 0.88, 0.15), (0, 0.92, 0.1), (0, 1.33, 0)],
+                   GEM)
     return join([_grip(), blade, (shard(0.42, -42) + shard(0.33, -85)).both_sides(), jewel(0.11, 0.9).move(y=0.17)])
 
 
 def rune_hammer():
     head = METAL(box((0.56, 0.34, 0.3), 0.04)) + TRIM(box((0.1, 0.41, 0.37), 0.03)).move(0.27).both_sides()
     rune = GEM(extrude([(0, 0.13), (0.11, 0), (0, -0.13), (-0.11, 0)], 0.32)) + DARK(box((0.06, 0.06, 0.33))).turn(z=45)
-    return join([_haft(0.75), _band(0.66), head.add(rune, TRIM(spike((0, 0.16, 0), (0, 1, 0), 0.16, 0.08))).move(y=0.9)])
+    return join([_haft(0.75), _band(0.66), head.add(rune,
+                                                    TRIM(spike((0, 0.16, 0), (0, 1, 0), 0.16, 0.08))).move(y=0.9)])
 
 
 def moon_reaper():
-    blade = _blade([(0, -0.1, 0.07), (-0.06, 0.15, 0.14), (-0.03, 0.42, 0.13), (0.1, 0.64, 0.08), (0.34, 0.8, 0)], edge=GEM, flat=0.6)
+    blade = _blade([(0, -0.1, 0.07), (-0.06, 0.15, 0.14), (-0.03, 0.42, 0.13), (0.1, 0.64, 0.08), (0.34, 0.8, 0)],
+                   edge=GEM, flat=0.6)
     moon = TRIM(sphere(0.11, 6, 3)).add(TRIM(spike((-0.05, 0, 0), (-1, 0.3, 0), 0.26, 0.07)), jewel(0.06, 2.2))
     return join([_haft(1.1, -0.35), _band(0.5), _band(0.85), (blade.turn(z=-90) + moon).move(y=1.1)])
 
 
 def tidecaller():
-    prong = METAL(tube(curve([(0, 0.78, 0), (0.32, 0.76, 0), (0.24, 1.12, 0)], 4), 0.045, 4))
-    barb = _blade([(0, 0, 0.03), (0, 0.04, 0.09), (0, 0.27, 0)], GEM, flat=0.3)
+    prong = METAL(tube(curve([(0, 0.78, 0), (0.32, 0.76, 0), (0.24, 1.12, 0)], 4), 0.055, 4))
+    barb = _blade([(0, 0, 0.03), (0, 0.04, 0.115), (0, 0.3, 0)], GEM, flat=0.3)
     fin = ACCENT(wing(0.22, 2, 35)).turn(z=-75).move(y=0.68)
-    return join([_haft(1.2, -0.35, METAL), join([prong, barb.copy().move(0.24, 1.06), fin]).both_sides(), barb.move(y=1.17),
-                 jewel(0.1, 1).move(y=0.79)])
+    return join([_haft(1.2, -0.35, METAL), join([prong, barb.copy().move(0.24, 1.06), fin]).both_sides(),
+                 barb.move(y=1.17), jewel(0.1, 1).move(y=0.79)])
 
 
 def minotaurs_bane():
     edge = [(0.3, -0.33), (0.4, -0.17), (0.43, 0), (0.4, 0.17), (0.3, 0.33)]
-    bit = _edged([(0, -0.09), (0.17, -0.12), *edge, (0.17, 0.12), (0, 0.09)], edge) + jewel(0.07, 1).move(0.28)
+    bit = _edged([(0, -0.09), (0.17, -0.12), *edge, (0.17, 0.12), (0, 0.09)], edge) + jewel(0.11, 0.9).move(0.28)
     tusk = PALE(horn([(0.04, 0.1, 0), (0.2, 0.26, 0), (0.08, 0.46, 0)], 0.05, 3, 4))
     boss = TRIM(plate([(0, -0.2), (0.08, -0.12), (0.12, 0.12), (0, 0.17)], 0.16, 0.03))
     return join([_haft(0.9, -0.32), _band(0.45), (bit + tusk).both_sides().add(boss).move(y=0.9)])
 
 
 def thunderbolt():
-    bolt = _blade([(0, 0.2, 0.07), (0.1, 0.58, 0.12), (-0.06, 0.6, 0.13), (0.08, 0.96, 0.11), (-0.07, 0.98, 0.11), (0.06, 1.42, 0)],
+    bolt = _blade([(0, 0.2, 0.07), (0.1, 0.58, 0.12), (-0.06, 0.6, 0.13), (0.08, 0.96, 0.11), (-0.07, 0.98, 0.11),
+                   (0.06, 1.42, 0)],
                   PALE, GEM)
     cloud = join(CLOTH(sphere(size, 6, 4).smooth()).move(x, y) for x, y, size in ((0, 0.22, 0.125), (0.15, 0.19, 0.095),
                                                                                   (-0.15, 0.19, 0.095)))
@@ -137,16 +144,19 @@ def thunderbolt():
 
 
 def nightfang():
-    blade = _blade([(0, 0.2, 0.08), (0.02, 0.42, 0.16), (0.04, 0.47, 0.1), (0.06, 0.7, 0.16), (0.06, 0.75, 0.1), (0.03, 1.02, 0.13),
-                    (-0.14, 1.38, 0)], edge=GEM, flat=0.65)
-    bat = TRIM(plate([(0, 0.08), (0.12, 0.15), (0.2, 0.07), (0.27, 0.17), (0.39, 0.14), (0.3, 0.37), (0.08, 0.26), (0, 0.3)], 0.09))
+    blade = _blade([(0, 0.2, 0.08), (0.02, 0.42, 0.16), (0.04, 0.47, 0.1), (0.06, 0.7, 0.16), (0.06, 0.75, 0.1),
+                    (0.03, 1.02, 0.13), (-0.14, 1.38, 0)], edge=GEM, flat=0.65)
+    bat = TRIM(plate([(0, 0.08), (0.12, 0.15), (0.2, 0.07), (0.27, 0.17), (0.39, 0.14), (0.3, 0.37), (0.08, 0.26),
+                      (0, 0.3)], 0.09))
     return join([_grip(), blade, bat, jewel(0.08, 1.2).move(y=0.19)])
 
 
 def dragonfire():
-    flame = _blade([(0.04 * (-1) ** i, 0.22 + 0.2 * i, half) for i, half in enumerate((0.12, 0.19, 0.18, 0.17, 0.15, 0.1, 0))],
+    flame = _blade([(0.04 * (-1) ** i, 0.22 + 0.2 * i, half) for i,
+                    half in enumerate((0.12, 0.19, 0.18, 0.17, 0.15, 0.1, 0))],
                    GEM, flat=0.55)
-    licks = [GEM(feather(0.3, 0.11)).turn(z=-28 * side).move(0.13 * side, y) for side, y in ((1, 0.58), (-1, 0.78), (1, 0.98))]
+    licks = [GEM(feather(0.3, 0.11)).turn(z=-28 * side).move(0.13 * side, y) for side,
+             y in ((1, 0.58), (-1, 0.78), (1, 0.98))]
     wings = (ACCENT(wing(0.42, 3, 28)).turn(z=-45).move(0.05, 0.17)
              + TRIM(horn([(0, 0.16, 0), (0.3, 0.2, 0), (0.3, 0.55, 0)], 0.075))).both_sides()
     return join([_grip(), flame, *licks, wings, TRIM(sphere(0.115, 6, 3)).add(jewel(0.075, 2)).move(y=0.2)])
@@ -182,6 +192,7 @@ def sugar_rush():
 
 
 WEAPONS = dict(enumerate([
-    squire_sword, oak_cudgel, cutlass, morning_star, frostbite, moon_reaper, tidecaller, minotaurs_bane, thunderbolt, nightfang,
+    squire_sword, oak_cudgel, cutlass, morning_star, frostbite, moon_reaper, tidecaller, minotaurs_bane, thunderbolt,
+                          nightfang,
     woodcutter_axe, skillet, boar_spear, thornleaf, rune_hammer, dragonfire, dawnbringer, peppermint_crook, sugar_rush,
 ]))
