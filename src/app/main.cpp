@@ -1,0 +1,23 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "platform/base/log.h"
+
+using namespace ostrela;
+
+int main(int argc, char** argv) try {
+    LaunchOptions options;
+    CLI::App commandLine("Ostrela, a one-finger action game: charge a jump and fly from tile to tile.", "ostrela");
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    if (options.engine.dataDirectory.empty()) options.engine.dataDirectory = DefaultDataDirectory();
+    options.engine.seed = std::random_device()();
+    Game game(options);
+    return 0;
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace CLI {
+class App;
+}
+
+namespace ostrela {
+
+// How to start the game: the compiled-in defaults, overridden by the environment, then by the command line.
+struct LaunchOptions {
+    LaunchOptions();
+
+    // Adds the options that the game and the driver share. They are written here when the command line is parsed.
+    void AddTo(CLI::App& commandLine);
+
+    EngineConfig engine;
+    std::string firstScene = "GameScene";
+};
+
+// The user's data directory, by the XDG rules.
+std::string DefaultDataDirectory();
+
+}  // namespace ostrela

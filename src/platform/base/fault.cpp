@@ -1,0 +1,17 @@
+#include "platform/base/fault.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace ostrela {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string name = demangled ? demangled.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace ostrela

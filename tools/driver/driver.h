@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "driver/temporary_directory.h"
+
+namespace ostrela {
+
+class Game;
+class SettingsStore;
+
+// Runs the real game without a window, frame by frame, and acts on it only as a player could. The game starts with the
+// first operation that needs it, so options and stored values can be prepared until then. What fails throws a Fault.
+class Driver {
+public:
+    static constexpr float kPatienceSeconds = 60;
+
+    // Seed 1, a fresh data directory, and a clock that starts on a Wednesday morning.
+    Driver();
+    virtual ~Driver();
+
+    LaunchOptions& options() { return _options; }
+    void SetClock(std::string_view dateTime);
+    void SetFrameRate(float framesPerSecond) { _frameSeconds = 1 / framesPerSecond; }
+    // The player's stored values, whether or not the game is running.
+    SettingsStore& store();
+
+    // Starts the game if it is not running.
+    Engine& engine();
+    // Ends the game as closing its window would. The next start finds the same data, and the clock where it stopped.
+    void Quit();
+
+    void Step();
+    void Wait(float seconds);
+    // Runs frames until the condition holds; `what` names it if it never does.
+    void WaitFor(std::string_view what, const std::function<bool()>& holds, float patience = kPatienceSeconds);
+
+    // Runs the lines of a script. What they print goes to `print`; a failure's message begins with the line's number.
+    void Run(std::string_view script, const std::function<void(const std::string&)>& print = {});
+
+private:
+    TemporaryDirectory _scratch;
+    LaunchOptions _options;
+    float _frameSeconds = 1.0f / 60;
+    std::unique_ptr<SettingsStore> _storeBeforeStart;
+    std::unique_ptr<Game> _game;
+};
+
+}  // namespace ostrela

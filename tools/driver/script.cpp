@@ -1,0 +1,71 @@
+#include <map>
+
+#include "driver/driver.h"
+#include "platform/base/fault.h"
+#include "platform/base/text.h"
+#include "platform/scene/parse_value.h"
+#include "platform/storage/settings_store.h"
+
+namespace ostrela {
+namespace {
+
+// One line of a script, after its first word.
+struct Line {
+    Driver& driver;
+    std::string_view rest;
+    const std::function<void(const std::string&)>& print;
+
+    std::string_view TakeWord() {
+        const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
+        rest = Trim(rest.substr(word.size()));
+        return word;
+    }
+};
+
+template <class T>
+T Parsed(std::string_view text) {
+    T value{};
+    ParseValue(text, value);
+    return value;
+}
+
+void SetValue(Line line) {
+    const std::string_view key = line.TakeWord();
+    const std::string_view value = line.rest;
+    SettingsStore& store = line.driver.store();
+    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
+        store.SetText(key, value.substr(1, value.size() - 2));
+    } else if (value.find('.') != value.npos) {
+        store.SetFloat(key, Parsed<float>(value));
+    } else {
+        store.SetInt(key, Parsed<int>(value));
+    }
+}
+
+const std::map<std::string_view, void (*)(Line)> kCommands = {
+    {"set", SetValue},
+    {"wait", [](Line line) { line.driver.Wait(Parsed<float>(line.rest)); }},
+};
+
+}  // namespace
+
+void Driver::Run(std::string_view script, const std::function<void(const std::string&)>& print) {
+    const std::function<void(const std::string&)> printOrDrop = [&print](const std::string& text) {
+        if (print) print(text);
+    };
+    for (int number = 1; !script.empty(); ++number) {
+        const std::string_view text = script.substr(0, script.find('\n'));
+        script.remove_prefix(std::min(text.size() + 1, script.size()));
+        Line line{*this, Trim(text), printOrDrop};
+        if (line.rest.empty() || line.rest.starts_with('#')) continue;
+        try {
+            const auto command = kCommands.find(line.TakeWord());
+            if (command == kCommands.end()) throw Fault("there is no such command");
+            command->second(line);
+        } catch (const std::exception& error) {
+            throw Fault("line {}: {}: {}", number, Trim(text), error.what());
+        }
+    }
+}
+
+}  // namespace ostrela
