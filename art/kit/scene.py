@@ -47,6 +47,11 @@ def mesh(name, shape, parent=None, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
     return node
 
 
+def twin(node, at, turn=(0, 0, 0), scale=1):
+    """A sibling that draws the same mesh, which the file then holds only once."""
+    return _node(node.name, node.data, node.parent, at, turn, scale)
+
+
 def _material(name):
     """Only the name matters: the game looks it up in assets/Material/."""
     material = bpy.data.materials.get(name) or bpy.data.materials.new(name)

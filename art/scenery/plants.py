@@ -1,0 +1,71 @@
+"""What grows in the forest. Everything stands on the origin."""
+
+import random
+
+from kit import palette
+from kit.palette import shade
+from kit.primitives import blob, circle, cone, curve, lathe, sheet, star, tube
+from kit.shape import Shape, join
+
+from .masonry import polar, underside
+
+
+def foliage(radius, colours, seed, detail=1):
+    lump = blob((radius, radius * 0.8, radius), detail, 0.16 if detail == 1 else 0.09, seed).turn(y=seed * 31)
+    return lump.gradient(*colours).mottle(0.05, seed)
+
+
+def broadleaf(height, colours, seed, lobes=3, lobe_detail=1):
+    """A round crown with smaller lobes about it."""
+    dice = random.Random(seed)
+    radius = height * 0.36
+    trunk = tube(curve([(0, 0, 0), (0.1 * height, 0.3 * height, 0), (0, 0.62 * height, 0)], 2),
+                 [height * 0.1, height * 0.06, height * 0.05], 5, caps=False).paint(palette.BARK)
+    crown = foliage(radius, colours, seed, 2).move(y=height - radius * 0.8)
+    for i in range(lobes):
+        at = polar(radius * 0.9, 360 * i / lobes + dice.uniform(-30, 30), height * dice.uniform(0.5, 0.62))
+        crown.add(foliage(radius * dice.uniform(0.55, 0.68), colours, seed + i + 1, lobe_detail).place(at))
+    return (trunk + crown).turn(y=dice.uniform(0, 360))
+
+
+def pine(height, colours, seed, tiers=3):
+    tree = Shape()
+    for i in range(tiers):
+        share = i / tiers
+        tier = lathe([(height * 0.3 * (1 - share * 0.75), 0), (0, height * (0.5 - share * 0.18))], 7, caps=False)
+        tier.gradient(palette.mix(*colours, share * 0.5), palette.mix(*colours, 0.7 + share * 0.4))
+        tree.add(tier.jitter(height * 0.015, seed + i).turn(y=seed * 23 + i * 26).move(y=height * (0.08 + share * 0.8)))
+    return tree
+
+
+def bush(radius, colours, seed, detail=1):
+    return foliage(radius, colours, seed, detail).drop(underside).move(y=radius * 0.35)
+
+
+def tuft(height, seed, blades=4):
+    dice = random.Random(seed)
+    blade = Shape([(-0.17, 0, 0), (0.17, 0, 0), (0, 1, 0.55)], [(0, 2, 1)]).gradient("#4f9a38", "#b4e05a").two_sided()
+    return join(blade.copy().scale(height * dice.uniform(0.7, 1.1)).turn(y=360 * i / blades + dice.uniform(0, 50))
+                for i in range(blades))
+
+
+def flower(size, colour):
+    petals = sheet(star(size, size * 0.6), size * 0.8).paint(colour)
+    return petals + sheet(circle(size * 0.35, 4), size * 0.95).paint(palette.GOLD)
+
+
+def toadstool(size, colour=palette.RUBY):
+    stalk = lathe([(0.25, 0), (0.2, 0.7)], 4, caps=False).paint(palette.BONE)
+    cap = lathe([(0.7, 0.55), (0.5, 0.92), (0, 1.08)], 6, caps=False).gradient(shade(colour, 0.8), colour)
+    spots = cone(0.13, 0.04, 4).drop(underside).paint(palette.WHITE).turn(x=22).move(0, 1.0, 0.3).around(3)
+    return (stalk + cap + spots).scale(size)
+
+
+def ivy(length, seed, leaf=0.3):
+    """Leaves that hang from the origin and face +z."""
+    dice = random.Random(seed)
+    count = round(length / leaf / 0.9)
+    blade = Shape([(0, 0.5, 0), (-0.6, 0, 0.1), (0, -0.9, 0.45), (0.6, 0, 0.1)], [(0, 1, 2, 3)])
+    return join(blade.copy().paint(palette.mix("#7cc443", "#2f8548", i / count + dice.uniform(-0.2, 0.2)))
+                .scale(leaf * (1.1 - 0.4 * i / count)).turn(z=(-1) ** i * dice.uniform(20, 45))
+                .move((-1) ** i * leaf * 0.25, -i * leaf * 0.9) for i in range(count))
