@@ -60,10 +60,12 @@ def _triangles(node, light, tints):
     data.calc_normals_split()
     matrix = np.array(space.TO_GAME @ node.matrix_world)
     loops = _read(data.loop_triangles, "loops", 3, np.int32)
-    points = _read(data.vertices, "co", 3)[_read(data.loop_triangles, "vertices", 3, np.int32)]
+    vertices = _read(data.loop_triangles, "vertices", 3, np.int32)
+    points = _read(data.vertices, "co", 3)[vertices]
     normals = _read(data.loops, "normal", 3)[loops] @ np.linalg.pinv(matrix[:3, :3])
     normals /= np.linalg.norm(normals, axis=2, keepdims=True) + 1e-9
-    colours = _read(data.color_attributes[0].data, "color", 4)[loops]
+    painted = data.color_attributes[0]
+    colours = _read(painted.data, "color", 4)[vertices if painted.domain == "POINT" else loops]
     names = np.array([m.name for m in data.materials])[_read(data.loop_triangles, "material_index", 1, np.int32)[:, 0]]
     for name, tint in tints.items():
         chosen = names == name

@@ -1,10 +1,13 @@
 """Turns shapes into Blender objects, keys their clips and writes the .glb file."""
 
+from dataclasses import replace
 from pathlib import Path
 
 import bpy
+from mathutils import Vector
 
 from . import space
+from .shape import Shape
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 FRAME_RATE = 30
@@ -36,15 +39,41 @@ def empty(name, parent=None, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
 def mesh(name, shape, parent=None, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
     """A node that draws the shape, in one call for each material. Bone weights become vertex groups."""
     shape = shape.copy().apply(space.TO_BLENDER)
+    normals = _smooth_normals(shape)
+    shape, colours = _split_by_colour(shape)
     data = bpy.data.meshes.new(name)
     data.from_pydata(shape.points, [], [face.corners for face in shape.faces])
     _fill_faces(data, shape.faces)
+    data.color_attributes.new("Colour", "FLOAT_COLOR", "POINT").data.foreach_set("color", colours)
+    data.color_attributes.render_color_index = 0
+    if any(face.smooth for face in shape.faces):
+        data.use_auto_smooth = True
+        data.normals_split_custom_set(normals)
     node = _node(name, data, parent, at, turn, scale)
     for index, weights in enumerate(shape.weights):
         for bone, weight in weights.items():
             group = node.vertex_groups.get(bone) or node.vertex_groups.new(name=bone)
             group.add([index], weight, "REPLACE")
     return node
+
+
+def _smooth_normals(shape):
+    """A normal for each corner, blended over the smooth faces that share its point."""
+    sums = [Vector() for _ in shape.points]
+    for face in shape.faces:
+        for i in face.corners if face.smooth else ():
+            sums[i] += shape.normal(face)
+    return [sums[i].normalized() if face.smooth else shape.normal(face) for face in shape.faces for i in face.corners]
+
+
+def _split_by_colour(shape):
+    """Gives each point a single colour, because Blender 3.4's exporter scrambles colours that are kept by corner."""
+    numbers = {}
+    faces = [replace(face, corners=tuple(numbers.setdefault(key, len(numbers)) for key in zip(face.corners, face.colours)))
+             for face in shape.faces]
+    split = Shape(shape.points[i] for i, _ in numbers)
+    split.faces, split.weights = faces, [shape.weights[i] for i, _ in numbers]
+    return split, [channel for _, colour in numbers for channel in colour]
 
 
 def twin(node, at, turn=(0, 0, 0), scale=1):
@@ -66,9 +95,6 @@ def _fill_faces(data, faces):
         data.materials.append(_material(name))
     data.polygons.foreach_set("material_index", [materials.index(face.material) for face in faces])
     data.polygons.foreach_set("use_smooth", [face.smooth for face in faces])
-    colours = data.color_attributes.new("Colour", "FLOAT_COLOR", "CORNER")
-    colours.data.foreach_set("color", [channel for face in faces for colour in face.colours for channel in colour])
-    data.color_attributes.render_color_index = 0
     if any(face.uvs for face in faces):
         uvs = [uv for face in faces for uv in face.uvs or [(0, 0)] * len(face.corners)]
         data.uv_layers.new().data.foreach_set("uv", [value for u, v in uvs for value in (u, 1 - v)])
