@@ -68,15 +68,17 @@ def bluff(radius, top, seed):
     dice = random.Random(seed)
     heights = [valley.GROUND_Y + (top - valley.GROUND_Y) * share for share in (0, 0.4, 0.72, 0.78, 0.99)]
     cliff = crag(list(zip((radius * share for share in (1.25, 0.95, 0.85, 0.96, 0.92)), heights)), 7, seed, radius * 0.04)
-    cliff.gradient(forest.DEPTHS, "#b5a582").mottle(0.08, seed)
-    return cliff + fringe(radius, [dice.uniform(0.6, 2.4) for _ in range(10)], forest.TURF).move(y=top)
+    cliff.gradient(forest.DEPTHS, "#d1b98c").mottle(0.08, seed)
+    return cliff + fringe(radius, [dice.uniform(0.6, 2.4) for _ in range(14)], forest.TURF).move(y=top)
 
 
 def boss_ledge():
     x, y, z = arena.BOSS_LEDGE
     gate = arch(2.7, 4, 1.3, lobby.GATE_STONES, 2, bevel=0).move(0, y, -3)
     trees = join(plants.pine(8, forest.NEEDLES, side).move(side * 5, y, -1.5) for side in (-1, 1))
-    return (bluff(6.5, y, 1).move(z=-2) + gate + trees).turn(y=150).move(x, 0, z)
+    vines = join(plants.ivy(4 + i * 7 % 5, i, 0.8).move(0, y - 1, 6.6).turn(y=22 * i - 66) for i in range(7))
+    fires = (arena.brazier(lobby.GATE_STONES[0]) + arena.flame(1).move(y=1.2)).scale(1.5).move(3.2, y, 1.5).both_sides()
+    return ((bluff(6.5, y, 1) + vines).move(z=-2) + gate + trees + fires).turn(y=150).move(x, 0, z)
 
 
 def arena_sector(number, sectors):

@@ -15,7 +15,7 @@ from . import arena, forest, plants, tiles
 from .masonry import arch, broken_column, crag, fringe, paving, polar, ramp, ring_cells, rock
 
 SUNLIT_CROWNS = (("#2f8548", "#a5d84a"), ("#2a7d50", "#7cc850"), ("#d9688f", "#ffc4d6"))
-GATE_STONES = ("#d9c8a4", "#c9b894", "#e3d4b2", "#bfb193")
+GATE_STONES = ("#ecd9b0", "#dcc8a0", "#f3e4c0", "#d4c4a4")
 GATE_Z = -6.6
 BRAZIER = (2.15, 0, -3.1)
 HAZE = "#d6f2e6"
@@ -36,7 +36,7 @@ def plaza():
     stones = paving(ring_cells(1.92, 2.9, 12) + ring_cells(2.9, 3.6, 18, phase=0.4) + ring_cells(3.6, 4.25, 22),
                     forest.FLAGSTONES, 1, gap=0.03, bevel=0.07)
     fires = arena.brazier(GATE_STONES[0]).place(BRAZIER).both_sides()
-    floor = bake_occlusion(_mesa(4.85, 1) + stones + fires, 0.7, 0.5) + tiles.seal(GATE_STONES, "#4f9f9c", "#b8fff0")
+    floor = _mesa(4.85, 1) + bake_occlusion(stones + fires, 0.7, 0.4) + tiles.seal(GATE_STONES, "#4f9f9c", "#b8fff0")
     for i in range(16):
         floor.add(plants.tuft(dice.uniform(0.25, 0.42), i).place(polar(4.45, 23 * i + dice.uniform(0, 12), -0.07)))
         floor.add(plants.flower(0.13, forest.PETALS[i % 3]).place(polar(4.55, 23 * i + 15)))
@@ -67,13 +67,16 @@ def garden():
     dice = random.Random(8)
     parts = _mesa(7, 2).scale(1.45, 1, 0.62).move(0, -0.02, -6.3) + _gate()
     for i, (x, z, height, crown) in enumerate(((-4.5, -8.6, 7.2, 0), (4.7, -8.8, 6.4, 2), (-8, -6.5, 5.4, 2), (8, -6.6, 6, 1))):
-        parts.add(plants.broadleaf(height, SUNLIT_CROWNS[crown], i + 3, 4, 2 if i < 2 else 1).move(x, -0.1, z))
+        grow = plants.great_tree if i < 2 else plants.broadleaf
+        parts.add(grow(height, SUNLIT_CROWNS[crown], i + 3).move(x, -0.1, z))
     for i, (x, z, size) in enumerate(((3.4, -5.4, 0.75), (-3.5, -5.6, 0.85), (3.3, -7.8, 1.1), (-3.2, -8, 1), (5.4, -5, 0.9))):
         parts.add(plants.bush(size, SUNLIT_CROWNS[i % 2], i, 2).move(x, 0, z))
     parts.add(broken_column(0.4, 1.7, GATE_STONES[1], palette.MOSS, 2).move(-5.2, -0.1, -4.6))
     parts.add(rock(0.4, "#b5b3a3", 1).move(-2.7, 0, -4.5), plants.toadstool(0.36).move(2.6, -0.1, -4.3),
               plants.toadstool(0.22).move(2.25, -0.1, -4.45))
-    bake_occlusion(parts, 0.9, 0.55, tint=forest.SHADOW)
+    # The sun is high and to the side; a share of self-light keeps the faces that the lobby sees cheerful.
+    bake_occlusion(parts, 0.7, 0.45, tint=(0.35, 0.3, 0.45))
+    parts.recolour(lambda point, normal, colour: palette.rgba(colour, min(colour[3], 0.6)))
     for i in range(12):
         parts.add(plants.tuft(0.4, i).move((-1) ** i * dice.uniform(2.2, 6), -0.1, dice.uniform(-5, -3.9)))
     return parts

@@ -6,7 +6,7 @@ from math import cos, pi, radians, sin, sqrt
 from mathutils import Vector
 
 from kit.occlusion import GOLDEN_ANGLE
-from kit.palette import mix, shade
+from kit.palette import mix, rgba, shade
 from kit.primitives import blob, box, circle, inset, lathe, loft, sheet, slab
 from kit.shape import join
 
@@ -89,7 +89,7 @@ def band(inner, outer, sides, y=0.0):
 def halo(inner, outer, sides, colour, inner_alpha, outer_alpha, material="Glow"):
     """A flat ring of light or mist that fades from one edge to the other."""
     def fade(point, *_):
-        return (*mix(colour, colour, 0)[:3], inner_alpha if point.length < (inner + outer) / 2 else outer_alpha)
+        return rgba(colour, inner_alpha if point.length < (inner + outer) / 2 else outer_alpha)
 
     return band(inner, outer, sides).recolour(fade).material(material)
 

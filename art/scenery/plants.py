@@ -15,7 +15,7 @@ def foliage(radius, colours, seed, detail=1):
     return lump.gradient(*colours).mottle(0.05, seed)
 
 
-def broadleaf(height, colours, seed, lobes=3, lobe_detail=1):
+def broadleaf(height, colours, seed, lobes=3):
     """A round crown with smaller lobes about it."""
     dice = random.Random(seed)
     radius = height * 0.36
@@ -24,8 +24,23 @@ def broadleaf(height, colours, seed, lobes=3, lobe_detail=1):
     crown = foliage(radius, colours, seed, 2).move(y=height - radius * 0.8)
     for i in range(lobes):
         at = polar(radius * 0.9, 360 * i / lobes + dice.uniform(-30, 30), height * dice.uniform(0.5, 0.62))
-        crown.add(foliage(radius * dice.uniform(0.55, 0.68), colours, seed + i + 1, lobe_detail).place(at))
+        crown.add(foliage(radius * dice.uniform(0.55, 0.68), colours, seed + i + 1).place(at))
     return (trunk + crown).turn(y=dice.uniform(0, 360))
+
+
+def great_tree(height, colours, seed):
+    """A tree to be seen from close by: boughs that each end in a mass of leaves."""
+    dice = random.Random(seed)
+    tree = tube(curve([(0, 0, 0), (0.3, height * 0.3, 0), (0, height * 0.75, 0)], 4), [0.62, 0.4, 0.34, 0.28, 0.2], 7, False)
+    crown = foliage(height * 0.2, colours, seed, 2).move(y=height * 0.86)
+    for i in range(11):
+        low = i < 7
+        end = polar(height * (0.29 if low else 0.18), i * (51 if low else 90), height * (0.56 if low else 0.74))
+        end = (end[0], end[1] + dice.uniform(-0.4, 0.4), end[2])
+        crown.add(foliage(height * dice.uniform(0.12, 0.16), colours, seed + i, 2).place(end))
+        if low:
+            tree.add(tube(curve([(0.1, height * 0.3, 0), (end[0], height * 0.38, end[2]), end], 2), [0.2, 0.13, 0.08], 4, False))
+    return tree.gradient("#7a5236", "#9a6a42").mottle(0.08, seed) + crown
 
 
 def pine(height, colours, seed, tiers=3):
@@ -34,7 +49,7 @@ def pine(height, colours, seed, tiers=3):
         share = i / tiers
         tier = lathe([(height * 0.3 * (1 - share * 0.75), 0), (0, height * (0.5 - share * 0.18))], 7, caps=False)
         tier.gradient(palette.mix(*colours, share * 0.5), palette.mix(*colours, 0.7 + share * 0.4))
-        tree.add(tier.jitter(height * 0.015, seed + i).turn(y=seed * 23 + i * 26).move(y=height * (0.08 + share * 0.8)))
+        tree.add(tier.jitter(height * 0.015, seed + i).turn(y=seed * 23 + i * 26).move(y=height * share * 0.84))
     return tree
 
 

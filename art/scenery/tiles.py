@@ -20,8 +20,8 @@ WHEEL_PRIZES = (
     (emblems.sword, "#f2663a"),
     (emblems.coin, "#2fa866"),
     (emblems.target, "#2f6fe0"),
-    (emblems.chest, "#ffe08a"),
-    (emblems.heart, "#ffd3df"),
+    (emblems.chest, "#fff3d6"),
+    (emblems.heart, "#ffc2d4"),
     (emblems.shrinking_target, "#3d3457"),
 )
 
