@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/box.h"
+
+namespace ostrela {
+
+// A point of a rectangle, as fractions from its bottom left corner. Files give two numbers or a name such as TopLeft.
+struct RectPoint {
+    Vec2 fraction{0.5f};
+};
+void ParseValue(std::string_view text, RectPoint& point);
+
+// The rectangle that an interface node covers. Its pivot lies at the node's origin, which hangs from an anchor point in
+// the nearest Rect above it. The anchored position is the node's local position measured from that anchor, so either
+// may be set and the other follows.
+class Rect final : public Component {
+public:
+    enum class Stretch { None, Horizontal, Vertical, Both };
+
+    Rect() = default;
+    explicit Rect(Vec2 size, Vec2 anchor = Vec2(0.5f), Vec2 pivot = Vec2(0.5f));
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    void SetAnchoredX(float x) { SetAnchoredPosition({x, anchoredPosition().y}); }
+    void SetAnchoredY(float y) { SetAnchoredPosition({anchoredPosition().x, y}); }
+
+    Vec2 size() const { return box().size(); }
+    // Along a stretched axis the parent decides the size.
+    void SetSize(Vec2 size);
+    // In the node's own space.
+    Box box() const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnBound() override;
+
+    bool IsStretched(int axis) const;
+    Box ParentBox() const;
+    Box BoxIn(const Box& parent) const;
+    Vec2 AnchorIn(const Box& parent) const;
+    static void MoveChildren(const Node& node, const Box& from, const Box& to);
+
+    Vec2 _size{100};
+    RectPoint _anchor;
+    RectPoint _pivot;
+    Stretch _stretch = Stretch::None;
+    // Left, top, right, bottom.
+    Vec4 _margin{0};
+    // Until then the node's local position is still the anchored position that its file gave.
+    bool _isAnchored = false;
+};
+
+// A component that needs its node to have a Rect.
+class Widget : public Component {
+public:
+    Rect& rect() const;
+
+protected:
+    void OnBound() override { rect(); }
+
+private:
+    mutable Rect* _rect = nullptr;
+};
+
+// Cuts off whatever of its descendants lies outside its rectangle, for the eye and for the pointer.
+class Mask final : public Widget {};
+
+}  // namespace ostrela
