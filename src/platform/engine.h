@@ -10,6 +10,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/callback.h"
 #include "platform/scene/time.h"
+#include "platform/window/device.h"
 
 namespace ostrela {
 
@@ -29,6 +30,7 @@ struct EngineConfig {
     std::string version;
     std::map<std::string, std::string, std::less<>> settings;
     PixelSize screenSize{640, 1136};
+    DeviceFacts device;
     uint32_t seed = 1;
     // Where a clock that follows the frames starts; without it, the device's clock is used.
     std::optional<Instant> clockStart;

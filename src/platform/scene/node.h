@@ -29,6 +29,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
     Layer layer() const;
+    std::optional<Layer> ownLayer() const { return _layer; }
 
     // The tree. Paths are names joined by "/", and searches find hidden nodes too.
     Node* parent() const { return _parent; }
