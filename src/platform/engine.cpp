@@ -105,6 +105,10 @@ Instant LocalNow() {
     return Engine::Get().clock().Now();
 }
 
+Instant UtcNow() {
+    return Engine::Get().clock().UtcNow();
+}
+
 RandomSource& Random() {
     return Engine::Get().random();
 }

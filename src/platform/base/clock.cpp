@@ -43,11 +43,16 @@ Clock::Clock(std::optional<Instant> start) : _followsFrames(start.has_value()), 
 
 Instant Clock::Now() const {
     if (_followsFrames) return _now;
-    const double utc = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const auto wholeSeconds = static_cast<std::time_t>(utc);
+    const Instant utc = UtcNow();
+    const auto wholeSeconds = static_cast<std::time_t>(utc - kStartOf1970);
     std::tm local{};
     localtime_r(&wholeSeconds, &local);
-    return kStartOf1970 + utc + static_cast<double>(local.tm_gmtoff);
+    return utc + static_cast<double>(local.tm_gmtoff);
+}
+
+Instant Clock::UtcNow() const {
+    if (_followsFrames) return _now;
+    return kStartOf1970 + std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 void Clock::Advance(double seconds) {

@@ -28,6 +28,8 @@ public:
     explicit Clock(std::optional<Instant> start);
 
     Instant Now() const;
+    // The same count in UTC. A clock that follows the frames has no time zone, so that it plays the same everywhere.
+    Instant UtcNow() const;
     // Moves a clock that follows the frames; the device's clock moves by itself.
     void Advance(double seconds);
 
@@ -38,5 +40,6 @@ private:
 
 // The running game's clock.
 Instant LocalNow();
+Instant UtcNow();
 
 }  // namespace ostrela
