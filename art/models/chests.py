@@ -47,7 +47,7 @@ def painted_shading(shape):
     def shaded(point, normal, colour):
         return shade(colour, 1 + (0.3 * normal.dot(PAINTED_LIGHT) - 0.17) * colour[3])
 
-    return bake_occlusion(shape, 0.2, 0.55).recolour(shaded)
+    return bake_occlusion(shape, 0.12, 0.4).recolour(shaded)
 
 
 def jewel(radius, colour):
@@ -67,7 +67,7 @@ def front_and_back(shape):
 
 def body(style):
     planks = join(box((WIDTH - 0.08, 0.2, DEPTH - 0.08), 0.025).move(y=0.19 + 0.19 * i)
-                  .gradient(shade(style.planks, 0.78 + 0.06 * i), shade(style.planks, 0.92 + 0.06 * i)) for i in range(3))
+                  .gradient(shade(style.planks, 0.8 + 0.06 * i), shade(style.planks, 1 + 0.06 * i)) for i in range(3))
     post = box((0.2, HEIGHT - 0.02, 0.2), 0.035).move(WIDTH / 2 - 0.07, HEIGHT / 2 - 0.01, DEPTH / 2 - 0.07)
     frame = front_and_back(post.both_sides()) + box((WIDTH + 0.02, 0.13, DEPTH + 0.02), 0.03).move(y=0.09)
     frame.add(front_and_back(box((WIDTH + 0.1, 0.12, 0.15), 0.03).move(0, HEIGHT - 0.06, DEPTH / 2 - 0.02)),
@@ -120,12 +120,11 @@ def crown():
 def lid(style):
     """Built about the middle of its underside."""
     half = WIDTH / 2
-    top = vault(0.05 - half, half - 0.05, -0.03).paint(shade(style.planks, 0.55))
+    top = vault(0.05 - half, half - 0.05, -0.03).paint(shade(style.planks, 0.7)).move(y=0.015)
     for i in range(6):
-        plank = vault(0.03 - half, half - 0.03, 0, i / 6 + 0.007, (i + 1) / 6 - 0.007, 1)
+        plank = vault(0.03 - half, half - 0.03, 0, i / 6 + 0.007, (i + 1) / 6 - 0.007, 1).move(y=0.02)
         top.add(plank.paint(shade(style.planks, 1.1 if i % 2 else 1.0)))
-    straps = vault(half - 0.17, half + 0.02, 0.05).drop(lambda centre, normal: abs(normal.x) > 0.9 and centre.x > half)
-    straps.add(vault(half + 0.01, half + 0.02, 0.05))
+    straps = vault(half - 0.17, half + 0.02, 0.05).move(y=0.004)
     top.add(vault(half, half + 0.03, -0.09).paint(style.planks).move(y=0.04).both_sides())
     metal = straps.both_sides() + front_and_back(box((WIDTH + 0.1, 0.11, 0.13), 0.03).move(0, 0.055, DEPTH / 2 - 0.02))
     metal.add(box((0.2, 0.24, 0.08), 0.025).move(0, 0.07, DEPTH / 2 + 0.06))
@@ -147,8 +146,9 @@ def shine():
     rays = Shape()
     for i, lean in enumerate((-34, -17, 0, 17, 34)):
         length = 1.5 + 0.5 * (i % 2 == 0)
-        ray = Shape([(-0.12, 0, 0), (0.12, 0, 0), (0.24, length, 0), (-0.24, length, 0)], [range(4)])
-        rays.add(ray.gradient(palette.rgba("#ffe9a0", 0.75), palette.rgba("#ffb030", 0)).turn(z=lean).move(x=-lean / 80))
+        ray = Shape([(0, 0, 0), (0.16, 0, 0), (0.36, length, 0), (0, length, 0)], [(0, 1, 2), (0, 2, 3)]).both_sides()
+        ray.recolour(lambda point, *_: palette.rgba("#ffd870", 0 if point.x or point.y else 1))
+        rays.add(ray.turn(z=lean).move(x=-lean / 80))
     return rays.two_sided().material("Glow")
 
 
@@ -166,10 +166,10 @@ def add_clips(prefix, size, chest, cover, light):
     scene.clip(light, name, 2, scale=dark)
 
     name = f"{prefix}_Drop"
-    hop = keys((0, 0), (0.17, 0), (0.33, (0, 0.25, 0), ease_out), (0.5, 0, ease_in))
-    scene.clip(chest, name, 0.8, at=hop, turn=keys((0, 0), (0.17, 0), (0.33, (0, 0, 6)), (0.53, (0, 0, -2)), (0.7, 0)),
-               scale=squash((0, 1.2), (0.1, 0.68, ease_in), (0.27, 1.12), (0.47, 1), (0.57, 0.9), (0.8, 1)))
-    scene.clip(cover, name, 0.8, turn=swing((0, 12), (0.1, 0), (0.35, 20), (0.53, 0, ease_in), (0.63, 5), (0.73, 0)))
+    hop = keys((0, 0), (0.17, 0), (0.3, (0, 0.2, 0), ease_out), (0.4, 0, ease_in))
+    scene.clip(chest, name, 0.8, at=hop, turn=keys((0, 0), (0.17, 0), (0.3, (0, 0, 6)), (0.43, (0, 0, -2)), (0.6, 0)),
+               scale=squash((0, 1.2), (0.1, 1.1), (0.17, 0.68), (0.27, 1.12), (0.4, 1), (0.47, 0.9), (0.7, 1)))
+    scene.clip(cover, name, 0.8, turn=swing((0, 12), (0.17, 0), (0.33, 20), (0.47, 0, ease_in), (0.57, 5), (0.67, 0)))
     scene.clip(light, name, 0.8, scale=dark)
 
     name = f"{prefix}_Open"

@@ -54,7 +54,7 @@ def export_strip_and_platform():
     floor = scene.mesh("Valley", stretch, stage, (0, valley.GROUND_Y, FIRST_STRIP_Z - valley.LENGTH))
     for stretches_back in (2, 3):
         scene.twin(floor, (0, valley.GROUND_Y, FIRST_STRIP_Z - stretches_back * valley.LENGTH))
-    scene.mesh("Plaza", lobby.plaza(), stage)
+    scene.mesh("Plaza", lobby.plaza() + lobby.lawn(), stage)
     scene.mesh("Garden", lobby.garden(), stage)
     scene.mesh("Vista", lobby.vista(), stage)
     x, _, z = lobby.BRAZIER
@@ -111,7 +111,7 @@ def export_arena():
     glade = scene.empty("Glade", at=relative_to(BACKDROP_ORIGIN))
     ground = lathe([(46, 0), (26, 0), (19.5, 0), (18, -0.6)], 20, caps=False).jitter((0.6, 0.05, 0.6))
     ground.recolour(lambda point, *_: palette.mix("#4f8f66", "#1b544a", (point.length - 18) / 9))
-    moat = sheet(circle(20, 12), -0.3).paint("#3a9cb0").material("Water").glow().uv(lambda p: (p.x / 10, p.z / 10))
+    moat = sheet(circle(20, 12), -0.3).paint("#58b8c8").material("Water").glow().uv(lambda p: (p.x / 10, p.z / 10))
     scene.mesh("Ground", ground + moat, glade, (0, valley.GROUND_Y, 0))
     scene.mesh("Ledge", bake_occlusion(boss_ledge(), 2, tint=forest.SHADOW), glade)
     for number in range(6):

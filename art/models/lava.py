@@ -14,6 +14,8 @@ STRIP_CENTRE_X = 15.5
 ARENA_CENTRE = (30, 0, 30)
 LAKE_RADIUS = 25
 GORGE_MOUTH_Z = -30
+# The bearing of each column beside the boss's ledge, and how far below it the column ends.
+LEDGE_STEPS = ((-75, 2), (-42, 7), (42, 5), (75, 3))
 
 
 def tile_tops():
@@ -24,7 +26,7 @@ def tile_tops():
     remains = lava.skull(0.5).turn(y=160).move(z=2.55) + lava.bone(0.7).turn(y=60).place(polar(2.5, 24))
     yield paving(cells(outline, sunflower(12, 2.7, 4)), lava.ASH, 1, gap=0.025, bevel=0.09) + remains
 
-    boss = paving([circle(1.1, 6)], lava.ASH, 2, gap=0.02) + sheet(star(0.8, 0.3, 3), 0.01).paint("#96807e")
+    boss = paving([circle(1.1, 6)], lava.ASH, 2, gap=0.02) + sheet(star(0.8, 0.3, 3), 0.01).paint("#b09890")
     shards = join(lava.fire_crystals(height, i).place(polar(2.72, 150 * i)) for i, height in enumerate((0.75, 0.5)))
     yield boss + paving(ring_cells(1.1, 1.95, 6, 1, 0.5) + ring_cells(1.95, 2.75, 12, 1, 0.5), lava.ASH, 2, 0.02) + shards
 
@@ -39,7 +41,7 @@ def export_strip():
 def tower(radius, height, seed):
     """A great basalt column standing in the lake's heat."""
     column = lathe([(radius, y) for y in (-1, 2.5, min(7, height - 1), height)], 6).turn(y=seed * 23)
-    ramp(column, (-1, lava.HEAT), (2.5, "#6b2a24"), (7, "#302634"), (24, "#54495a"))
+    ramp(column, (-1, lava.HEAT), (2.5, "#6b2a24"), (7, "#43344a"), (24, "#85708a"))
     return column.mottle(0.12, seed)
 
 
@@ -48,20 +50,22 @@ def lava_fall(width, height):
     path = curve([(0, height, -2), (0, height + 0.3, 1.4), (0, height * 0.7, 1.3), (0, -0.5, 1.8)], 5)
     fall = Shape([(side * width / 2, y, z) for _, y, z in path for side in (1, -1)],
                  [(i, i + 1, i + 3, i + 2) for i in range(0, 10, 2)])
-    return fall.gradient(lava.RIVER_MIDDLE, palette.FLAME).glow().material("Lava").uv(lambda p: (p.x / 10, p.y / 20))
+    return fall.gradient(lava.RIVER_MIDDLE, palette.FLAME).glow().material("Lava").uv(lambda p: (p.x / 6, p.y / 15))
 
 
 def boss_ledge():
     x, y, z = arena.BOSS_LEDGE
     top = y - valley.GROUND_Y - 0.1
-    steps = join(tower(2, top - drop, i).place(polar(5.2, bearing))
-                 for i, (bearing, drop) in enumerate(((-75, 2), (-38, 7), (0, 12), (38, 5), (75, 3))))
-    gate = arch(2.8, 4, 1.4, ("#5a4d60", "#4a4054"), 2, bevel=0).move(0, top, -2.5)
+    steps = join(tower(2, top - drop, i).place(polar(5.2, bearing)) for i, (bearing, drop) in enumerate(LEDGE_STEPS))
+    gate = arch(2.8, 4, 1.4, ("#8a7890", "#73647e"), 2, bevel=0).move(0, top, -2.5)
     furnace = sheet([(-3, 0), (3, 0), (3, 5), (1.6, 6.8), (-1.6, 6.8), (-3, 5)]).turn(x=-90).flip()
     furnace.gradient(palette.FLAME, "#c22a10").glow().move(0, top, -2.8)
     fires = (arena.brazier("#5a4d60") + arena.flame(1.2).move(y=1.2)).scale(1.5).move(3.7, top, 0.5).both_sides()
     rock = bake_occlusion(tower(5.6, top, 0).move(z=-0.5) + steps + gate, 2, tint=lava.SHADOW)
-    return (rock + furnace + fires + lava.skull(2.2).move(0, top + 6.5, -1.9)).turn(y=150).move(x, 0, z)
+    spill = lava_fall(1.8, top - 1.5).move(z=4.2)
+    for i, (bearing, drop) in enumerate(LEDGE_STEPS):
+        spill.add(lava.fire_crystals(2.2, i).place(polar(6, bearing, top - drop)))
+    return (rock + spill + furnace + fires + lava.skull(2.2).move(0, top + 6.5, -1.9)).turn(y=150).move(x, 0, z)
 
 
 def crater_sector(number, sectors):
@@ -72,9 +76,11 @@ def crater_sector(number, sectors):
         bearing = 360 / sectors * (number + i / 6)
         if abs(bearing - 180) < 25:
             continue
-        height = dice.uniform(15, 27)
+        height, step = dice.uniform(15, 27), dice.uniform(8, 15)
         wall.add(tower(4.4, height, i).place(polar(dice.uniform(37, 40), bearing)),
-                 tower(3.2, dice.uniform(8, 15), i + 1).place(polar(32.5, bearing + 5)))
+                 tower(3.2, step, i + 1).place(polar(32.5, bearing + 5)))
+        if i % 2:
+            wall.add(lava.fire_crystals(3.2, i).place(polar(31.5, bearing + 5, step)))
         if i == 1:
             wall.add(lava_fall(2.6, height).turn(y=bearing + 180).place(polar(33.5, bearing)))
         else:

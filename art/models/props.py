@@ -2,13 +2,13 @@
 
 from kit import motion, palette, scene
 from kit.occlusion import bake_occlusion
-from kit.primitives import box, circle, curve, extrude, lathe, sheet, slab, tube
+from kit.primitives import box, circle, curve, extrude, inset, lathe, sheet, slab, tube
 from kit.shape import Shape, join
 from scenery import emblems
 from scenery.masonry import arch, band, halo, polar, ring_cells
 
 SLATE = ("#5f6a8c", "#a3aecb")
-PORTAL_STONES = ("#6a6188", "#5a5278", "#7a7098")
+PORTAL_STONES = ("#8d84b0", "#7a719e", "#9d94be")
 IDLE_SECONDS = 4
 # Leans an upright sign back towards the camera, which looks down on it.
 TOWARDS_CAMERA = (30, 0, 0)
@@ -44,10 +44,10 @@ def export_obelisk():
     runes.add(band(0.66, 0.72, 8, 0.105))
     obelisk = scene.mesh("Obelisk2", stone)
     scene.mesh("Runes", runes.paint("#5fe6ff").material("Obelisk"), obelisk)
-    anchor = scene.empty("ShrineAnimationAnchor", obelisk, (0, 2.9, 0), TOWARDS_CAMERA)
-    hover(anchor, 2.9)
+    anchor = scene.empty("ShrineAnimationAnchor", obelisk, (0, 3.1, 0), TOWARDS_CAMERA)
+    hover(anchor, 3.1)
     for kind, emblem, colour in SHRINES:
-        scene.mesh(f"{kind}Shrine", emblem().scale(1.35).glow(0.55) + aura(1.25, colour), anchor)
+        scene.mesh(f"{kind}Shrine", emblem().scale(1.35).glow(0.8) + aura(1.25, colour), anchor)
     scene.export("Prop/Shrine_Obelisk")
 
 
@@ -72,6 +72,7 @@ def export_portal():
     frame = gate + sill + horn.gradient("#b5a58a", palette.BONE).both_sides()
     scene.mesh("Gate", bake_occlusion(frame, 0.4).drop(lambda c, n: n.y < -0.9) + eye, at=(0, 0, 0.8))
     light = scene.mesh("ThemeChangePortal", halo(0, 1.7, 12, "#b44dff", 0.6, 0, "Translucent").move(y=0.03))
+    scene.mesh("Veil", box((2.3, 1.3, 0.02)).paint("#a03cf0").glow(), light, (0, 0.8, 0.85))
     whirl = scene.mesh("Vortex", vortex(1.3), light, (0, 1.35, 0.8))
     scene.clip(whirl, "Idle", 2, turn=motion.spin((0, 0, 360), 2))
     scene.export("Prop/Portal")
@@ -79,7 +80,7 @@ def export_portal():
 
 def export_ticket():
     scene.reset()
-    hover(scene.mesh("Card", emblems.ticket().turn(z=12).scale(1.3).glow(0.55) + aura(1.4, palette.GOLD), at=(0, 1.3, 0),
+    hover(scene.mesh("Card", emblems.ticket().turn(z=12).scale(1.3).glow(0.8) + aura(1.4, palette.GOLD), at=(0, 1.3, 0),
                      turn=TOWARDS_CAMERA), 1.3)
     scene.mesh("Shadow", halo(0, 0.9, 10, palette.INK, 0.4, 0, "Translucent").move(y=0.03))
     scene.export("Prop/Ticket")
@@ -87,15 +88,15 @@ def export_ticket():
 
 def export_coin():
     scene.reset()
-    scene.mesh("Disc", emblems.coin(8).glow(0.5))
+    scene.mesh("Disc", emblems.small_coin().glow(0.5))
     scene.export("Prop/Coin")
 
 
 def export_arrow():
     scene.reset()
     outline = [(0, 0), (0.8, 0.9), (0.34, 0.9), (0.34, 1.7), (-0.34, 1.7), (-0.34, 0.9), (-0.8, 0.9)]
-    face = extrude(outline, 0.36, 0.1).gradient("#ff9d1c", "#ffe95e").glow(0.6)
-    border = extrude(outline, 0.1).move(y=-0.9).scale(1.22, 1.16, 1).move(y=0.86).paint("#7a2f12").glow()
+    face = extrude(outline, 0.36, 0.1).gradient("#ff9d1c", "#ffe95e").glow(0.8)
+    border = extrude(inset(outline, -0.09), 0.1).paint("#7a2f12").glow()
     pointer = scene.mesh("Pointer", face + border, at=(0, 2.6, 0), turn=TOWARDS_CAMERA)
     scene.clip(pointer, "Idle", 1, at=motion.keys((0, (0, 2.4, 0)), (0.5, (0, 3.2, 0), motion.ease_out),
                                                   (1, (0, 2.4, 0), motion.ease_in)))

@@ -29,9 +29,9 @@ def shaft(light, seed):
 
 
 def pillar(light, seed):
-    rim = lathe([(2.85, -0.6), (3.06, -0.4), (3.06, -0.1), (2.96, 0), (2.8, 0), (2.78, -0.1)], 16, caps=False)
+    rim = lathe([(2.85, -0.6), (3.06, -0.4), (3.06, -0.1), (2.96, -0.03), (2.8, -0.03), (2.78, -0.1)], 16, caps=False)
     bed = sheet(circle(2.85, 16, 0.5), -0.07) + lathe([(3.08, -0.32), (3.08, -0.2)], 16, caps=False)
-    orbit = band(3.25, 3.35, 16, -2).paint(light).glow().turn(x=7, y=seed * 100)
+    orbit = band(3.2, 3.28, 24, -2).paint(light).glow().turn(x=7, y=seed * 100)
     return shaft(light, seed) + rim.gradient("#3d3496", "#9a96f0") + bed.paint(light).glow() + orbit
 
 

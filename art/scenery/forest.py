@@ -63,8 +63,8 @@ def _woods(taken):
 def _undergrowth(taken):
     dice = random.Random(5)
     growth = Shape()
-    for i, (x, z) in enumerate(valley.scatter(10, 4, 7.5, 0.7, taken, 4)):
-        growth.add(plants.bush(dice.uniform(0.7, 1.3), CROWNS[i % 3], i).move(x, 0, z))
+    for i, (x, z) in enumerate(valley.scatter(8, 4, 7.5, 0.7, taken, 4)):
+        growth.add(plants.bush(dice.uniform(0.7, 1.3), CROWNS[i % 3], i, 2).move(x, 0, z))
     for i, (x, z) in enumerate(valley.scatter(10, 1.2, 2.8, 0.6, taken, 5)):
         growth.add(rock(dice.uniform(0.4, 0.85), "#6c8f8f", i).move(x, -0.25, z))
     for i, (x, z) in enumerate(valley.scatter(12, 3.2, 7, 0.3, taken, 6)):
@@ -81,4 +81,4 @@ def stretch():
     land = valley.bake_stretch(join([ground, ruins, _woods(taken), _undergrowth(taken)]), SHADOW)
     wisp = halo(0, 1, 8, "#c8f0ea", 0.3, 0, "Translucent")
     mist = join(wisp.copy().place((x, y, z), scale=(5, 1, 2.6)) for x, y, z in ((-5, 4.2, 15), (6, 3.8, 28)))
-    return land + valley.river(2.7, -0.3, "#62bcbc", "#2a8aa6", "Water") + mist
+    return land + valley.river(2.7, -0.3, "#9ae6dc", "#48b0c8", "Water") + mist

@@ -10,15 +10,15 @@ from kit.shape import Shape, join
 from . import valley
 from .masonry import crystal, halo, polar, prism, ramp, underside
 
-ASH = ("#c4b0a4", "#b5a19a", "#cfbcad", "#aa9794")
+ASH = ("#dcc8b0", "#cfbaa6", "#e6d3b8", "#c4b0a0")
 HEAT = "#e8531a"
-CLIFF = ((-12, HEAT), (-9.5, "#6b2a24"), (-6, "#302634"), (0, "#54495a"))
+CLIFF = ((-12, HEAT), (-9.5, "#6b2a24"), (-6, "#3d3042"), (0, "#6b5c70"))
 SHADOW = (0.25, 0.1, 0.2)
-COLUMN_SIDES = ("#1c151f", "#3a2f42")
-COLUMN_TOPS = ("#463a4d", "#3d3345", "#504254")
+COLUMN_SIDES = ("#241a28", "#493a50")
+COLUMN_TOPS = ("#52445a", "#483c52", "#5c4b60")
 OLD_BONE = ("#6b5650", "#c9b9a0")
-RIVER_EDGE = "#ffab2e"
-RIVER_MIDDLE = "#e8480f"
+RIVER_EDGE = "#ffd045"
+RIVER_MIDDLE = "#ff8c1e"
 
 
 def shaft(seed):
@@ -34,18 +34,18 @@ def shaft(seed):
 
 
 def chain(path, link):
-    """Flat links, by turns upright and lying, along a list of points."""
+    """Flat links, each square to the last, along a list of points."""
     links = Shape()
     for i, (start, end) in enumerate(zip(path, path[1:])):
         length = (end - start).length * 0.68
         ring = lathe([(1, 0), (0.5, 0)], 6, caps=False, phase=0).turn(x=90).scale(link, length, 1).two_sided()
         links.add(ring.turn(y=35 + 90 * i).aim(end - start).place((start + end) / 2))
-    return links.paint("#9a94a8")
+    return links
 
 
 def pillar(seed):
     """The shaft under a spiked iron collar and a bed of embers, which glows between the paving."""
-    collar = lathe([(2.95, -0.65), (3.08, -0.55), (3.08, -0.12), (2.98, 0), (2.8, 0), (2.78, -0.1)], 12, caps=False)
+    collar = lathe([(2.95, -0.65), (3.08, -0.55), (3.08, -0.12), (2.98, -0.03), (2.8, -0.03), (2.78, -0.1)], 12, caps=False)
     spikes = lathe([(0.2, 0), (0, 0.55)], 4, caps=False).gradient("#6b6278", palette.BONE).turn(x=75).move(0, -0.35, 2.95)
     embers = sheet(circle(2.85, 12, 0.5), -0.075).paint("#ff7a1f").glow()
     return bake_occlusion(shaft(seed) + collar.gradient("#2b2433", "#6b6278"), 0.9, 0.45, tint=SHADOW) + spikes.around(6) + embers
@@ -128,11 +128,11 @@ def stretch(seed):
         land, taken = ground + _chain_posts(18), [(6.4 * side + valley.river_x(18), 18, 1) for side in (-1, 1)]
     else:
         land, taken = ground + ribcage().turn(y=-12).move(7.4, 0.1, 19), [(7.2, z, 2.4) for z in (17, 20, 24)]
-    for i, (x, z) in enumerate(valley.scatter(16, 8, 15, 1.9, taken, seed)):
+    for i, (x, z) in enumerate(valley.scatter(13, 8, 15, 1.9, taken, seed)):
         land.add(outcrop(dice.uniform(1.5, 3.5) + (abs(x) - 7) * 0.5, i).move(x, 0, z))
-    for i, (x, z) in enumerate(valley.scatter(12, 17, 30, 2.8, taken, seed + 2)):
+    for i, (x, z) in enumerate(valley.scatter(10, 17, 30, 2.8, taken, seed + 2)):
         land.add(outcrop(dice.uniform(5, 9), i, 3, 2).move(x, 0, z))
-    for i, (x, z) in enumerate(valley.scatter(8, 4.4, 6.5, 0.8, taken, seed + 4)):
+    for i, (x, z) in enumerate(valley.scatter(6, 4.4, 6.5, 0.8, taken, seed + 4)):
         land.add(outcrop(dice.uniform(0.7, 1.4), i, 2, 0.55).move(x, 0, z))
     lit_by_river(valley.bake_stretch(land, SHADOW))
     for i, (x, z) in enumerate(valley.scatter(6, 5.5, 11, 0.5, taken, seed + 6)):

@@ -16,7 +16,7 @@ from .masonry import arch, broken_column, crag, fringe, paving, polar, ramp, rin
 
 SUNLIT_CROWNS = (("#2f8548", "#a5d84a"), ("#2a7d50", "#7cc850"), ("#d9688f", "#ffc4d6"))
 GATE_STONES = ("#ecd9b0", "#dcc8a0", "#f3e4c0", "#d4c4a4")
-GATE_Z = -6.6
+GATE_Z = -6.7
 BRAZIER = (2.15, 0, -3.1)
 HAZE = "#d6f2e6"
 # Nearer than the fog begins, so that the sky keeps its colours.
@@ -62,30 +62,43 @@ def _gate():
     return (steps + gate + dressing).move(z=GATE_Z)
 
 
-def garden():
-    """The gate and the trees behind the hero."""
+def _sunlit(shape):
+    """The sun is high and to the side; a share of self-light keeps the faces that the lobby sees cheerful."""
+    bake_occlusion(shape, 0.7, 0.45, tint=(0.35, 0.3, 0.45))
+    return shape.recolour(lambda point, normal, colour: palette.rgba(colour, min(colour[3], 0.6)))
+
+
+def lawn():
+    """The plateau behind the plaza, and what is small on it."""
     dice = random.Random(8)
-    parts = _mesa(7, 2).scale(1.45, 1, 0.62).move(0, -0.02, -6.3) + _gate()
-    for i, (x, z, height, crown) in enumerate(((-4.5, -8.6, 7.2, 0), (4.7, -8.8, 6.4, 2), (-8, -6.5, 5.4, 2), (8, -6.6, 6, 1))):
-        grow = plants.great_tree if i < 2 else plants.broadleaf
-        parts.add(grow(height, SUNLIT_CROWNS[crown], i + 3).move(x, -0.1, z))
-    for i, (x, z, size) in enumerate(((3.4, -5.4, 0.75), (-3.5, -5.6, 0.85), (3.3, -7.8, 1.1), (-3.2, -8, 1), (5.4, -5, 0.9))):
-        parts.add(plants.bush(size, SUNLIT_CROWNS[i % 2], i, 2).move(x, 0, z))
-    parts.add(broken_column(0.4, 1.7, GATE_STONES[1], palette.MOSS, 2).move(-5.2, -0.1, -4.6))
-    parts.add(rock(0.4, "#b5b3a3", 1).move(-2.7, 0, -4.5), plants.toadstool(0.36).move(2.6, -0.1, -4.3),
-              plants.toadstool(0.22).move(2.25, -0.1, -4.45))
-    # The sun is high and to the side; a share of self-light keeps the faces that the lobby sees cheerful.
-    bake_occlusion(parts, 0.7, 0.45, tint=(0.35, 0.3, 0.45))
-    parts.recolour(lambda point, normal, colour: palette.rgba(colour, min(colour[3], 0.6)))
+    turf = _mesa(7, 2).scale(1.45, 1, 0.62).move(0, -0.02, -6.3)
+    turf.paint("#62a83c", lambda centre, normal: normal.y > 0.99)
+    turf.add(_sunlit(join([broken_column(0.4, 1.7, GATE_STONES[1], palette.MOSS, 2).move(-5.2, -0.1, -4.6),
+                           rock(0.4, "#b5b3a3", 1).move(-2.7, 0, -4.5),
+                           plants.toadstool(0.36).move(2.6, -0.1, -4.3),
+                           plants.toadstool(0.22).move(2.25, -0.1, -4.45)])))
     for i in range(12):
-        parts.add(plants.tuft(0.4, i).move((-1) ** i * dice.uniform(2.2, 6), -0.1, dice.uniform(-5, -3.9)))
-    return parts
+        for plant in (plants.tuft(0.4, i), plants.flower(0.14, forest.PETALS[i % 3])):
+            turf.add(plant.move((-1) ** i * dice.uniform(2.6, 6.5), -0.1, dice.uniform(-5, -3.2)))
+    return turf
+
+
+def garden():
+    """The gate and the trees behind the hero, all just out of the run camera's view."""
+    parts = _gate()
+    parts.add(plants.great_tree(7.2, SUNLIT_CROWNS[0], 3).move(-4.5, -0.1, -8.6),
+              plants.great_tree(6.4, SUNLIT_CROWNS[2], 4).move(4.7, -0.1, -8.8),
+              plants.broadleaf(5, SUNLIT_CROWNS[2], 5).move(-8.2, -0.1, -8.1),
+              plants.broadleaf(5, SUNLIT_CROWNS[1], 6).move(8.2, -0.1, -8.1))
+    for i, (x, z, size) in enumerate(((3.5, -5.9, 0.75), (-3.6, -6, 0.85), (3.3, -7.8, 1.1), (-3.2, -8, 1))):
+        parts.add(plants.bush(size, SUNLIT_CROWNS[i % 2], i, 2).move(x, 0, z))
+    return _sunlit(parts)
 
 
 def _wall(radius, heights, low, high, foot):
     """A painted flat that curves round behind the gate; `heights` is its skyline from left to right."""
     count = len(heights)
-    bearings = [100 + 160 * i / (count - 1) for i in range(count)]
+    bearings = [110 + 140 * i / (count - 1) for i in range(count)]
     points = [polar(radius, bearing, y) for bearing, top in zip(bearings, heights) for y in (foot, top)]
     flat = Shape(points, [(i, i + 1, i + 3, i + 2) for i in range(0, 2 * count - 2, 2)])
     return flat.gradient(low, high)
@@ -102,7 +115,7 @@ def _peak(radius, height, seed):
 def _cloud(size):
     puffs = ((0, 0.25, 0.62), (-0.7, 0.05, 0.45), (0.7, 0.08, 0.48), (1.25, -0.04, 0.28), (-1.2, -0.05, 0.26))
     cloud = join(sphere((radius, radius, 0.1), 10, 6).move(x, y) for x, y, radius in puffs)
-    cloud.warp(lambda p: (p.x, max(p.y, -0.15), p.z)).drop(lambda centre, normal: normal.z <= 0)
+    cloud.drop(lambda centre, normal: normal.z <= 0).warp(lambda p: (p.x, max(p.y, p.y * 0.3 - 0.08), p.z))
     return cloud.gradient("#cfe8f7", palette.WHITE, span=(-0.15, 0.35)).scale(size)
 
 
@@ -113,7 +126,7 @@ def vista():
     view.add(_wall(SKY_RADIUS, [22] * 13, "#8fd6f5", "#2f86e0", 7))
     for bearing, y, size in ((170, 11.6, 1.5), (192, 12.6, 1.1), (184, 6.3, 0.9), (150, 9, 2), (215, 10, 2)):
         view.add(_cloud(size).move(0, y, -SKY_RADIUS + 0.7).turn(y=bearing - 180))
-    for i, (bearing, height) in enumerate(((174, 6.6), (188, 5.2), (160, 6), (203, 7.5), (142, 8), (222, 6), (124, 6), (238, 7))):
+    for i, (bearing, height) in enumerate(((174, 6.6), (188, 5.2), (160, 6), (203, 7.5), (142, 8), (222, 6))):
         view.add(_peak(4, height, i).move(0, -1, -SKY_RADIUS + 1.2 + i % 2 * 0.4).turn(y=bearing - 180))
     for radius, level, colours in ((19.5, 0.9, ("#8fcfc0", "#86c7b4")), (18.5, -0.2, ("#2f7a70", "#5fb08c"))):
         skyline = [level + 0.5 * sin(i * 0.19 + radius) + (i % 2) * dice.uniform(0.25, 0.6) for i in range(161)]

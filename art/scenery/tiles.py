@@ -17,10 +17,10 @@ WHEEL_SECONDS = 8
 
 # The outer sectors, in the order of the outcomes 1 to 6.
 WHEEL_PRIZES = (
-    (emblems.sword, "#f2663a"),
+    (emblems.sword, "#e0443e"),
     (emblems.coin, "#2fa866"),
     (emblems.target, "#2f6fe0"),
-    (emblems.chest, "#fff3d6"),
+    (emblems.chest, "#ffd45e"),
     (emblems.heart, "#ffc2d4"),
     (emblems.shrinking_target, "#3d3457"),
 )
@@ -53,7 +53,7 @@ def seal(stones, field, light):
 
 def export_waypoint(resource, pillar, stones, field, light):
     scene.reset()
-    top = paving(ring_cells(1.92, RADIUS - 0.05, 8), stones, 5) + seal([palette.GOLD, "#f2b52e"], field, light)
+    top = paving(ring_cells(1.92, RADIUS - 0.2, 8), stones, 5) + seal([palette.GOLD, "#f2b52e"], field, light)
     post = lathe([(0.34, 0), (0.22, 0.2), (0.2, 0.55), (0.3, 0.7)], 4).paint(stones[0]).move(z=2.6)
     scene.mesh("Waypoint", _along_z(pillar + top + post.around(4), WAYPOINT_HEIGHT))
     scene.empty("CenterPoint", at=(0, 0, WAYPOINT_HEIGHT))
@@ -70,7 +70,7 @@ def _inlay(emblem, size):
 
 
 def _wheel_pieces():
-    hub = slab([polar(0.97, 60 * i - 30)[::2] for i in range(6)], -0.08, 0, 0.08).paint("#8a4be0")
+    hub = slab([polar(0.97, 60 * i - 30)[::2] for i in range(6)], -0.08, 0, 0.08).paint("#fff8e6")
     yield hub + _inlay(emblems.ticket(), 1.0)
     outline = [polar(2.72, angle)[::2] for angle in (-30, -15, 0, 15, 30)] + [polar(1, 30)[::2], polar(1, -30)[::2]]
     for i, (emblem, colour) in enumerate(WHEEL_PRIZES):
