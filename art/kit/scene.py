@@ -69,8 +69,10 @@ def _smooth_normals(shape):
 def _split_by_colour(shape):
     """Gives each point a single colour, because Blender 3.4's exporter scrambles colours that are kept by corner."""
     numbers = {}
-    faces = [replace(face, corners=tuple(numbers.setdefault(key, len(numbers)) for key in zip(face.corners, face.colours)))
-             for face in shape.faces]
+    faces = []
+    for face in shape.faces:
+        corners = tuple(numbers.setdefault(key, len(numbers)) for key in zip(face.corners, face.colours))
+        faces.append(replace(face, corners=corners))
     split = Shape(shape.points[i] for i, _ in numbers)
     split.faces, split.weights = faces, [shape.weights[i] for i, _ in numbers]
     return split, [channel for _, colour in numbers for channel in colour]

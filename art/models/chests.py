@@ -77,7 +77,8 @@ def body(style):
     if style.rank >= 2:
         foot = lathe([(0.19, 0), (0.2, 0.08), (0.12, 0.24)], 6, caps=False).move(WIDTH / 2 - 0.05, 0, DEPTH / 2 - 0.05)
         frame.add(front_and_back(foot.both_sides()))
-    rivets = join(rivet().move(WIDTH / 2 - 0.07, y, DEPTH / 2 + 0.03) for y in (0.3, 0.5)).both_sides().paint(style.metal[1])
+    rivets = join(rivet().move(WIDTH / 2 - 0.07, y, DEPTH / 2 + 0.03) for y in (0.3, 0.5))
+    rivets.both_sides().paint(style.metal[1])
     return planks + frame.gradient(*style.metal, span=(-0.2, HEIGHT)) + rivets + lock(style) + hoard()
 
 
@@ -154,7 +155,8 @@ def shine():
 
 def add_clips(prefix, size, chest, cover, light):
     def squash(*entries):
-        return keys(*((time, (size / tall ** 0.5, size * tall, size / tall ** 0.5), *ease) for time, tall, *ease in entries))
+        return keys(*((time, (size / tall ** 0.5, size * tall, size / tall ** 0.5), *ease)
+                      for time, tall, *ease in entries))
 
     def swing(*entries):
         return keys(*((time, (-degrees, 0, 0), *ease) for time, degrees, *ease in entries))
@@ -162,7 +164,8 @@ def add_clips(prefix, size, chest, cover, light):
     rest, dark = keys((0, 0)), keys((0, 0.001))
     name = f"{prefix}_Idle"
     scene.clip(chest, name, 2, at=rest, turn=motion.wave(0, (0, 0, 1), 2), scale=squash((0, 1), (1, 1.04), (2, 1)))
-    scene.clip(cover, name, 2, turn=swing((0, 0), (1.2, 0), (1.33, 8), (1.47, 0, ease_in), (1.57, 4), (1.67, 0, ease_in)))
+    rattle = swing((0, 0), (1.2, 0), (1.33, 8), (1.47, 0, ease_in), (1.57, 4), (1.67, 0, ease_in))
+    scene.clip(cover, name, 2, turn=rattle)
     scene.clip(light, name, 2, scale=dark)
 
     name = f"{prefix}_Drop"
@@ -176,7 +179,8 @@ def add_clips(prefix, size, chest, cover, light):
     leap = keys((0, 0), (0.13, 0), (0.3, (0, 0.3, 0), ease_out), (0.5, 0, ease_in))
     scene.clip(chest, name, 1.2, at=leap, turn=rest,
                scale=squash((0, 1), (0.13, 0.76), (0.27, 1.18), (0.47, 1), (0.57, 0.9), (0.8, 1)))
-    scene.clip(cover, name, 1.2, turn=swing((0, 0), (0.13, 0), (0.35, 122, ease_out), (0.55, 96), (0.75, 110), (1, 105)))
+    fling = swing((0, 0), (0.13, 0), (0.35, 122, ease_out), (0.55, 96), (0.75, 110), (1, 105))
+    scene.clip(cover, name, 1.2, turn=fling)
     scene.clip(light, name, 1.2, scale=keys((0, 0.001), (0.17, 0.001), (0.45, 1.15, ease_out), (1.2, 1)))
 
 

@@ -31,10 +31,12 @@ def tile_tops():
     yield medallion + paving(rings, forest.FLAGSTONES, 1) + verge(0, (10, 130, 250))
 
     crazy = paving(cells(circle(2.82, 14), sunflower(13, 2.7, 2)), forest.FLAGSTONES, 2, gap=0.05)
-    toadstools = plants.toadstool(0.42).place(polar(2.75, 200, -0.07)) + plants.toadstool(0.27).place(polar(2.85, 211, -0.07))
+    toadstools = plants.toadstool(0.42).place(polar(2.75, 200, -0.07))
+    toadstools.add(plants.toadstool(0.27).place(polar(2.85, 211, -0.07)))
     yield crazy + verge(1, (40, 110, 300)) + toadstools
 
-    overgrown = [cell for i, cell in enumerate(cells(circle(2.82, 14), sunflower(17, 2.75, 5))) if i not in (12, 15, 16)]
+    stones = cells(circle(2.82, 14), sunflower(17, 2.75, 5))
+    overgrown = [cell for i, cell in enumerate(stones) if i not in (12, 15, 16)]
     shrub = plants.bush(0.42, lobby.SUNLIT_CROWNS[0], 3).place(polar(2.7, 175, -0.07))
     yield paving(overgrown, forest.FLAGSTONES, 3, gap=0.06) + verge(2, (20, 75, 150, 250, 320)) + shrub
 
@@ -67,7 +69,8 @@ def bluff(radius, top, seed):
     """A grass-topped tower of rock rising from the valley floor."""
     dice = random.Random(seed)
     heights = [valley.GROUND_Y + (top - valley.GROUND_Y) * share for share in (0, 0.4, 0.72, 0.78, 0.99)]
-    cliff = crag(list(zip((radius * share for share in (1.25, 0.95, 0.85, 0.96, 0.92)), heights)), 7, seed, radius * 0.04)
+    radii = [radius * share for share in (1.25, 0.95, 0.85, 0.96, 0.92)]
+    cliff = crag(list(zip(radii, heights)), 7, seed, radius * 0.04)
     cliff.gradient(forest.DEPTHS, "#d1b98c").mottle(0.08, seed)
     return cliff + fringe(radius, [dice.uniform(0.6, 2.4) for _ in range(14)], forest.TURF).move(y=top)
 
@@ -89,8 +92,8 @@ def arena_sector(number, sectors):
     for i in range(3):
         top = dice.uniform(2, 11)
         at = polar(dice.uniform(41, 45), width * (number + i / 3))
-        trees = join(plants.pine(dice.uniform(6, 9), forest.NEEDLES, i + k).place(polar(3.5, 170 * k + 50 * i, top - 0.5))
-                     for k in range(2))
+        trees = join(plants.pine(dice.uniform(6, 9), forest.NEEDLES, i + k)
+                     .place(polar(3.5, 170 * k + 50 * i, top - 0.5)) for k in range(2))
         glade.add((bluff(dice.uniform(7.5, 9), top, number * 3 + i) + trees).place(at))
     for i in range(3):
         tree = plants.broadleaf(dice.uniform(7, 10), forest.CROWNS[i], number * 5 + i, lobes=2).drop(underside)

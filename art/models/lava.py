@@ -26,9 +26,10 @@ def tile_tops():
     remains = lava.skull(0.5).turn(y=160).move(z=2.55) + lava.bone(0.7).turn(y=60).place(polar(2.5, 24))
     yield paving(cells(outline, sunflower(12, 2.7, 4)), lava.ASH, 1, gap=0.025, bevel=0.09) + remains
 
-    boss = paving([circle(1.1, 6)], lava.ASH, 2, gap=0.02) + sheet(star(0.8, 0.3, 3), 0.01).paint("#b09890")
+    medallion = paving([circle(1.1, 6)], lava.ASH, 2, 0.02) + sheet(star(0.8, 0.3, 3), 0.01).paint("#b09890")
     shards = join(lava.fire_crystals(height, i).place(polar(2.72, 150 * i)) for i, height in enumerate((0.75, 0.5)))
-    yield boss + paving(ring_cells(1.1, 1.95, 6, 1, 0.5) + ring_cells(1.95, 2.75, 12, 1, 0.5), lava.ASH, 2, 0.02) + shards
+    rings = ring_cells(1.1, 1.95, 6, 1, 0.5) + ring_cells(1.95, 2.75, 12, 1, 0.5)
+    yield medallion + paving(rings, lava.ASH, 2, 0.02) + shards
 
 
 def export_strip():

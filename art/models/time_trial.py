@@ -15,12 +15,19 @@ VOID = "#150f42"
 # The strip starts a little behind its origin, because the hero starts right above the first piece's origin.
 STRIP_START_Z = -5
 TURN_SECONDS = 24
+# Each ring's place, tilt, radius, colour and way of turning.
+RINGS = (
+    ((-5, 1.2, 4), (-6, 0, -8), 5.2, CYAN, 1),
+    ((6.5, 1.4, 18), (-8, 0, 10), 6, MAGENTA, -1),
+    ((-8, 1, 20), (0, 0, -10), 3, "#ffd86b", -1),
+)
 
 
 def shaft(light, seed):
     """One great crystal, point down, with smaller ones growing from it."""
     dice = random.Random(seed)
-    body = lathe([(0, -12), (1.3, -8.5), (2.1, -4), (2.85, -1.1), (2.9, -0.2)], 8, caps=False).jitter((0.1, 0.15, 0.1), seed)
+    body = lathe([(0, -12), (1.3, -8.5), (2.1, -4), (2.85, -1.1), (2.9, -0.2)], 8, caps=False)
+    body.jitter((0.1, 0.15, 0.1), seed)
     ramp(body, (-12, VOID), (-7, "#3a2a9c"), (-3.5, "#5f52d9"), (0, palette.mix("#7a78f0", light, 0.45)))
     for i in range(6):
         shard = crystal(0.5, dice.uniform(1.8, 2.8), "#4636b8", light, 4).turn(x=dice.uniform(128, 150))
@@ -71,7 +78,8 @@ def starfield():
     for i in range(190):
         bright = i % 8 == 0
         outline = star(dice.uniform(0.3, 0.5), 0.09, 4) if bright else circle(dice.uniform(0.05, 0.11), 4)
-        speck = sheet(outline).paint(palette.mix(dice.choice((palette.WHITE, CYAN, "#ffb3f0")), VOID, dice.uniform(0, 0.45)))
+        hue = dice.choice((palette.WHITE, CYAN, "#ffb3f0"))
+        speck = sheet(outline).paint(palette.mix(hue, VOID, dice.uniform(0, 0.45)))
         stars.add(speck.turn(x=-25).move(dice.uniform(-22, 22), dice.uniform(0.3, 5), dice.uniform(0, valley.LENGTH)))
     return stars.glow()
 
@@ -79,7 +87,8 @@ def starfield():
 def islet(size, light, seed):
     """A floating rock that bears crystals."""
     dice = random.Random(seed)
-    base = lathe([(0, -1.5), (0.75, -0.6), (1, -0.1), (0.8, 0.1), (0, 0.15)], 6).jitter(0.1, seed).gradient(VOID, "#4a3ca8")
+    base = lathe([(0, -1.5), (0.75, -0.6), (1, -0.1), (0.8, 0.1), (0, 0.15)], 6)
+    base.jitter(0.1, seed).gradient(VOID, "#4a3ca8")
     shards = crystal(0.32, 1.9, "#3a2a9c", light)
     for i in range(3):
         shards.add(crystal(0.22, dice.uniform(0.8, 1.3), "#3a2a9c", light, 4).turn(x=30).move(z=0.25).turn(y=120 * i))
@@ -103,8 +112,7 @@ def export_strip():
     for i, (x, z) in enumerate(valley.scatter(14, 7.5, 21, 2.6, taken, 4)):
         void.add(islet(dice.uniform(0.9, 1.9), (CYAN, MAGENTA, "#9d8cff")[i % 3], i).move(x, dice.uniform(3, 5.5), z))
     scene.mesh("Void", void, at=(0, 0, STRIP_START_Z))
-    for at, tilt, radius, light, way in (((-5, 1.2, 4), (-6, 0, -8), 5.2, CYAN, 1), ((6.5, 1.4, 18), (-8, 0, 10), 6, MAGENTA, -1),
-                                         ((-8, 1, 20), (0, 0, -10), 3, "#ffd86b", -1)):
+    for at, tilt, radius, light, way in RINGS:
         ring = scene.mesh("Ring", clockwork_ring(radius, light, 16), scene.empty("RingMount", at=at, turn=tilt))
         scene.clip(ring, "Idle", TURN_SECONDS, turn=motion.spin((0, 360 * way, 0), TURN_SECONDS))
     scene.export("TimeTrial/TimeTrialBackground")

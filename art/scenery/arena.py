@@ -45,7 +45,8 @@ def brazier(stone):
 def add_fire(parent, at, height, phase=0.0):
     """A flame that flickers in the two seconds of the clip "Idle"."""
     fire = scene.mesh("Fire", flame(height), parent, at)
-    scene.clip(fire, "Idle", 2, turn=motion.spin((0, 360, 0), 2), scale=motion.wave(1, (-0.08, 0.16, -0.08), 0.4, phase))
+    scene.clip(fire, "Idle", 2, turn=motion.spin((0, 360, 0), 2),
+               scale=motion.wave(1, (-0.08, 0.16, -0.08), 0.4, phase))
 
 
 def _rubble(stone, seed):
@@ -75,7 +76,8 @@ def _terrace(stones, wall, bed):
     base.add(tower.move(edge - 0.1, 0, edge - 0.1).around(4))
     ramp(base, (-12, wall[0]), (-3, wall[1]), (0.3, stones[0]))
     fires = brazier(stones[0]).scale(1.4).move(edge, 0.35, edge).around(4)
-    return bake_occlusion(kerb + base + fires, 1.2) + sheet(circle(HALF_WIDTH * SQUARE_CORNER, 4, 0.5), BED_Y).paint(bed)
+    pit = sheet(circle(HALF_WIDTH * SQUARE_CORNER, 4, 0.5), BED_Y).paint(bed)
+    return bake_occlusion(kerb + base + fires, 1.2) + pit
 
 
 def _add_fly_in(start_bearing, end_bearing, end_reach):
@@ -116,5 +118,6 @@ def export_floor(resource):
     groove = square_lathe([(0.86, top), (0.78, top - 0.04)]).paint("#a8977a")
     panel = square_lathe([(0.78, top - 0.04), (0, top)]).paint("#d2bf98").mottle(0.035, 2)
     carving = Shape([(0, 1.2, 0), (0.5, 2.35, 0), (0, 3.5, 0), (-0.5, 2.35, 0)], [range(4)]).paint("#6f6a62")
-    scene.mesh("Floor", join([shaft, border, groove, panel, carving.move(z=half - 0.11).around(4)]).material("ArenaFloor"))
+    block = join([shaft, border, groove, panel, carving.move(z=half - 0.11).around(4)])
+    scene.mesh("Floor", block.material("ArenaFloor"))
     scene.export(resource)

@@ -60,6 +60,7 @@ def ticket():
 
 
 def chest():
-    body = extrude(_mirror([(0.46, -0.38), (0.52, 0.14), (0.44, 0.32), (0.3, 0.4)]), 0.14).gradient("#1f56b8", "#4a94f5")
+    body = extrude(_mirror([(0.46, -0.38), (0.52, 0.14), (0.44, 0.32), (0.3, 0.4)]), 0.14)
+    body.gradient("#1f56b8", "#4a94f5")
     straps = box((0.13, 0.8, 0.18)).move(x=0.3).both_sides() + box((1.06, 0.1, 0.2)).move(y=0.05)
     return body + (straps + box((0.2, 0.26, 0.24))).paint(palette.GOLD)

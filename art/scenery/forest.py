@@ -69,7 +69,8 @@ def _undergrowth(taken):
         growth.add(rock(dice.uniform(0.4, 0.85), "#6c8f8f", i).move(x, -0.25, z))
     for i, (x, z) in enumerate(valley.scatter(12, 3.2, 7, 0.3, taken, 6)):
         petal = sheet(circle(0.13, 4), 0.25).paint(("#bfe3dc", "#c99ad0", "#d6d678")[i % 3])
-        growth.add(join(petal.copy().place(polar(dice.uniform(0.2, 0.7), 120 * k + 40 * i)) for k in range(3)).move(x, 0, z))
+        clump = join(petal.copy().place(polar(dice.uniform(0.2, 0.7), 120 * k + 40 * i)) for k in range(3))
+        growth.add(clump.move(x, 0, z))
     return growth
 
 

@@ -45,29 +45,35 @@ def chain(path, link):
 
 def pillar(seed):
     """The shaft under a spiked iron collar and a bed of embers, which glows between the paving."""
-    collar = lathe([(2.95, -0.65), (3.08, -0.55), (3.08, -0.12), (2.98, -0.03), (2.8, -0.03), (2.78, -0.1)], 12, caps=False)
-    spikes = lathe([(0.2, 0), (0, 0.55)], 4, caps=False).gradient("#6b6278", palette.BONE).turn(x=75).move(0, -0.35, 2.95)
+    collar = lathe([(2.95, -0.65), (3.08, -0.55), (3.08, -0.12), (2.98, -0.03), (2.8, -0.03), (2.78, -0.1)], 12, False)
+    spikes = lathe([(0.2, 0), (0, 0.55)], 4, caps=False).gradient("#6b6278", palette.BONE)
+    spikes = spikes.turn(x=75).move(0, -0.35, 2.95).around(6)
     embers = sheet(circle(2.85, 12, 0.5), -0.075).paint("#ff7a1f").glow()
-    return bake_occlusion(shaft(seed) + collar.gradient("#2b2433", "#6b6278"), 0.9, 0.45, tint=SHADOW) + spikes.around(6) + embers
+    collar.gradient("#2b2433", "#6b6278")
+    return bake_occlusion(shaft(seed) + collar, 0.9, 0.45, tint=SHADOW) + spikes + embers
 
 
-def skull(size, eyes="#ff8a2a"):
+def skull(size):
     """A horned skull that faces +z."""
     head = sphere((0.5, 0.45, 0.52), 6, 4).move(y=0.45) + box((0.5, 0.3, 0.5), taper=1.2).move(0, 0.17, 0.32)
     horn = tube(curve([(0.35, 0.6, 0), (1, 0.6, 0), (0.85, 1.25, 0.15)], 3), [0.16, 0.13, 0.08, 0], 4, caps=False)
-    eye = blob((0.13, 0.12, 0.08), rough=0).paint(eyes).glow().move(0.2, 0.54, 0.39).drop(lambda c, n: n.z < -0.2)
-    return ((head + horn.both_sides()).drop(underside).gradient(*OLD_BONE, span=(-0.3, 0.7)) + eye.both_sides()).scale(size)
+    eye = blob((0.13, 0.12, 0.08), rough=0).paint("#ff8a2a").glow().move(0.2, 0.54, 0.39)
+    eye.drop(lambda centre, normal: normal.z < -0.2)
+    head.add(horn.both_sides()).drop(underside).gradient(*OLD_BONE, span=(-0.3, 0.7))
+    return (head + eye.both_sides()).scale(size)
 
 
 def bone(length):
-    return tube([(x * length / 2, 0.06, 0) for x in (-1, -0.7, 0.7, 1)], [0.11, 0.05, 0.05, 0.11], 4).paint(palette.BONE)
+    path = [(x * length / 2, 0.06, 0) for x in (-1, -0.7, 0.7, 1)]
+    return tube(path, [0.11, 0.05, 0.05, 0.11], 4).paint(palette.BONE)
 
 
 def ribcage():
     """What is left of something huge, lying along z."""
     ribs = Shape()
     for i, size in enumerate((0.75, 0.95, 1, 0.88, 0.66)):
-        rib = tube(curve([(0.2, 0, 0), (2.8, 0, 0), (2.6, 3, 0), (0.7, 3.4, 0)], 4), [0.25, 0.27, 0.24, 0.16, 0], 4, False)
+        path = curve([(0.2, 0, 0), (2.8, 0, 0), (2.6, 3, 0), (0.7, 3.4, 0)], 4)
+        rib = tube(path, [0.25, 0.27, 0.24, 0.16, 0], 4, caps=False)
         ribs.add(rib.both_sides().scale(size).move(z=i * 1.15))
     spine = tube([(0, 0.15, z) for z in range(-1, 8)], [0.25, 0.42] * 4 + [0], 4, caps=False)
     return (ribs + spine).gradient(*OLD_BONE, span=(-0.6, 2.5)) + skull(2).turn(y=160).move(z=-2)
@@ -107,14 +113,16 @@ def lit_by_river(shape):
 def _fissure(side, z, seed):
     """A glowing crack that runs from the river into the bank."""
     dice = random.Random(seed)
-    spine = [(valley.river_x(z) + side * (4 + 1.3 * i), z + dice.uniform(-0.8, 0.8), 0.3 * (1 - i / 6)) for i in range(7)]
+    spine = [(valley.river_x(z) + side * (4 + 1.3 * i), z + dice.uniform(-0.8, 0.8), 0.3 * (1 - i / 6))
+             for i in range(7)]
     points = [(x, 0.24, along + edge * width) for x, along, width in spine for edge in (-side, side)]
     crack = Shape(points, [(i, i + 1, i + 3, i + 2) for i in range(0, 12, 2)])
     return crack.recolour(lambda point, *_: palette.mix("#ff9a26", "#a8220f", (abs(point.x) - 4) / 8)).glow()
 
 
 def _chain_posts(z):
-    post = lathe([(0.75, 0), (0.5, 3.6), (0.7, 3.8), (0, 5)], 4, caps=False).gradient(*COLUMN_SIDES).move(x=6.4).both_sides()
+    post = lathe([(0.75, 0), (0.5, 3.6), (0.7, 3.8), (0, 5)], 4, caps=False)
+    post.gradient(*COLUMN_SIDES).move(x=6.4).both_sides()
     span = chain(curve([(-6, 3.5, 0), (0, 0.2, 0), (6, 3.5, 0)], 13), 0.36).paint("#3a3040")
     return (post + span).move(valley.river_x(z), 0, z)
 

@@ -52,11 +52,13 @@ def _banner():
 
 
 def _gate():
-    steps = join(box((6 - i * 0.6, 0.22, 3.4 - i), 0.06).paint(GATE_STONES[i]).move(0, 0.04 + i * 0.2) for i in range(3))
+    steps = join(box((6 - i * 0.6, 0.22, 3.4 - i), 0.06).paint(GATE_STONES[i]).move(0, 0.04 + i * 0.2)
+                 for i in range(3))
     gate = arch(1.55, 2.75, 0.72, GATE_STONES, 3, stones=9).move(y=0.5)
     gem = lathe([(0.24, 0), (0.14, 0.12)], 4, phase=0).turn(x=90).scale(1, 1.35, 1).gradient("#19b5c9", "#c8fff6")
     dressing = gem.glow().move(0, 5.18, 0.47) + _banner().move(1.91, 3.0, 0.52).both_sides()
-    for i, (x, y, length) in enumerate(((-1.35, 4.9, 1.3), (-0.85, 5.3, 0.8), (-1.85, 4.3, 0.9), (1.2, 5, 1), (1.75, 4.4, 1))):
+    creepers = ((-1.35, 4.9, 1.3), (-0.85, 5.3, 0.8), (-1.85, 4.3, 0.9), (1.2, 5, 1), (1.75, 4.4, 1))
+    for i, (x, y, length) in enumerate(creepers):
         dressing.add(plants.ivy(length, i, 0.2).move(x, y, 0.4))
         dressing.add(plants.foliage(0.34, SUNLIT_CROWNS[0], i).move(x * 1.05, y + 0.12, 0.14))
     return (steps + gate + dressing).move(z=GATE_Z)

@@ -31,7 +31,8 @@ def broadleaf(height, colours, seed, lobes=3):
 def great_tree(height, colours, seed):
     """A tree to be seen from close by: boughs that each end in a mass of leaves."""
     dice = random.Random(seed)
-    tree = tube(curve([(0, 0, 0), (0.3, height * 0.3, 0), (0, height * 0.75, 0)], 4), [0.62, 0.4, 0.34, 0.28, 0.2], 7, False)
+    trunk = curve([(0, 0, 0), (0.3, height * 0.3, 0), (0, height * 0.75, 0)], 4)
+    tree = tube(trunk, [0.62, 0.4, 0.34, 0.28, 0.2], 7, caps=False)
     crown = foliage(height * 0.2, colours, seed, 2).move(y=height * 0.86)
     for i in range(11):
         low = i < 7
@@ -39,7 +40,8 @@ def great_tree(height, colours, seed):
         end = (end[0], end[1] + dice.uniform(-0.4, 0.4), end[2])
         crown.add(foliage(height * dice.uniform(0.12, 0.16), colours, seed + i, 2).place(end))
         if low:
-            tree.add(tube(curve([(0.1, height * 0.3, 0), (end[0], height * 0.38, end[2]), end], 2), [0.2, 0.13, 0.08], 4, False))
+            bough = curve([(0.1, height * 0.3, 0), (end[0], height * 0.38, end[2]), end], 2)
+            tree.add(tube(bough, [0.2, 0.13, 0.08], 4, caps=False))
     return tree.gradient("#7a5236", "#9a6a42").mottle(0.08, seed) + crown
 
 

@@ -79,7 +79,8 @@ def _wheel_pieces():
 
 def export_wheel(resource, pillar):
     scene.reset()
-    rim = lathe([(2.9, -0.55), (3.08, -0.3), (3.05, 0), (2.95, 0.06), (2.72, 0.06), (2.68, -0.07), (0, -0.07)], 24, False)
+    rim = lathe([(2.9, -0.55), (3.08, -0.3), (3.05, 0), (2.95, 0.06), (2.72, 0.06), (2.68, -0.07), (0, -0.07)],
+                24, caps=False)
     bulb = lathe([(0.12, 0.05), (0, 0.2)], 5, caps=False).paint("#fffbe0").glow().move(z=2.86)
     scene.mesh("Pillar", pillar.move(y=HEIGHT - 0.3))
     scene.empty("CenterPoint", at=(0, HEIGHT, 0))
