@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/component.h"
+
+namespace ostrela {
+
+class Image;
+
+// Throws gem icons up from its place on the display and flies them to their counter. The gems have been counted
+// already, so an icon for which the pool has no room is simply not shown.
+class GetGemActionController final : public Component {
+public:
+    void CreateGem(int gemIndex, int count, Node& targetTransform);
+
+protected:
+    void OnCreate() override;
+
+private:
+    static constexpr int kPoolSize = 12;
+
+    Sequence FlyGem(Ref<Image> image, int gemIndex, Ref<Node> target);
+
+    std::array<Ref<Image>, kPoolSize> _gemImage;
+};
+
+}  // namespace ostrela

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/component.h"
+
+namespace ostrela {
+
+// Throws coins from where it stands and flies them to a place on the display. The run's gold grows as each arrives.
+class GetGoldActionController final : public Component {
+public:
+    // The coins are worth `count` together.
+    void CreateCoin(int count, Node& targetTransform);
+
+protected:
+    void OnCreate() override;
+
+private:
+    static constexpr int kPoolSize = 40;
+
+    Sequence FlyCoin(Ref<Node> coin, int value);
+    Vec3 TargetInWorld() const;
+
+    Ref<Node> _targetTransform;
+    std::array<Ref<Node>, kPoolSize> _coinObj;
+};
+
+}  // namespace ostrela
