@@ -11,8 +11,21 @@ endmacro()
 ostrela_setting(OSTRELA_SERVER_URL "" "The game server's address; empty starts the embedded server")
 
 # Advertising and game services
+ostrela_setting(OSTRELA_AD_APPLICATION_ID "ostrela" "The game's identifier with the advertising service")
+ostrela_setting(OSTRELA_AD_INTERSTITIAL_ID "house-interstitial" "The unit that interstitials are loaded from")
+ostrela_setting(OSTRELA_AD_REWARDED_VIDEO_ID "house-rewarded" "The unit that rewarded videos are loaded from")
+ostrela_setting(OSTRELA_AD_FAIL_LOADS "0" "1 makes every load of an advertisement fail")
+ostrela_setting(OSTRELA_PLAYER_NAME "Knight" "The local player's name, as the ranking shows it")
+ostrela_setting(OSTRELA_LEADERBOARD_ID "farthest-tile" "The leaderboard of the tile reached in an adventure")
+ostrela_setting(OSTRELA_ACHIEVEMENT_GOBLINS_ID "hundred-goblins" "The achievement for 100 goblins")
+ostrela_setting(OSTRELA_ACHIEVEMENT_FROGS_ID "hundred-frogs" "The achievement for 100 frogs")
+ostrela_setting(OSTRELA_ACHIEVEMENT_SKELETONS_ID "hundred-skeletons" "The achievement for 100 skeletons")
+ostrela_setting(OSTRELA_ACHIEVEMENT_BOSS_ID "boss-clear" "The achievement for beating the Minotaur")
+ostrela_setting(OSTRELA_ACHIEVEMENT_STEP_STONE_ID "first-step-stone" "The achievement for reaching tile 100")
 
 # Web pages
+ostrela_setting(OSTRELA_STORE_URL "" "The game's page in a store, where players rate it; empty opens nothing")
+ostrela_setting(OSTRELA_FAN_PAGE_URL "" "The game's fan page; empty opens nothing")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/build_defaults.h @ONLY CONTENT [[
 #pragma once

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ostrela {
+
+// Asks whether to give up the run, and leaves it: the game scene is reloaded and nothing is saved. Once that has been
+// confirmed the question is not asked again and the back key does nothing.
+class ExitQuestion : public Component {
+public:
+    static inline Ref<ExitQuestion> _sharedInstance;
+
+    // From a pause menu, which stays paused when the player cancels.
+    void Ask();
+    // From a running time trial: time stands still until the player has answered.
+    void PauseAndAsk();
+
+    bool isLeaving() const { return _isLeaving; }
+
+private:
+    void OnBound() override;
+    void Open(bool resumesOnCancel);
+    void GoToMainOkButtonEvent();
+    void TimeTrialPauseCancelEvent();
+
+    bool _isLeaving = false;
+};
+
+}  // namespace ostrela

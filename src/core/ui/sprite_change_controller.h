@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace ostrela {
+
+class Sprite;
+
+// Switches the image of its node between the pictures that the scene lists.
+class SpriteChangeController : public Component {
+public:
+    void Describe(Fields& fields) override;
+    // With `isSetNativeSize` the image takes the picture's own size.
+    void SetSprite(int index, bool isSetNativeSize = false);
+
+private:
+    std::vector<std::shared_ptr<const Sprite>> _sprite;
+};
+
+}  // namespace ostrela

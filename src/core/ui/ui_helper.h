@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace ostrela {
+
+class Camera;
+class Canvas;
+
+struct UIHelper {
+    // Where the camera shows a point of the world, measured from the canvas's centre.
+    static Vec2 WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera& camera);
+};
+
+// An item of the equipment strip and the value that it is sorted by.
+struct SortingData {
+    float _status = 0;
+    int _index = 0;
+};
+
+}  // namespace ostrela
