@@ -1,0 +1,91 @@
+#include "platform/audio/mixer.h"
+
+#include <cmath>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "platform/audio/speaker.h"
+#include "platform/audio/voice.h"
+#include "platform/base/log.h"
+
+namespace ostrela {
+
+class Mixer::Device {
+public:
+    explicit Device(SoundOutput output)
+        : _device(output == SoundOutput::Recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        // The recording has no limiter, so that a test hears it when a sound is too loud.
+        constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
+                                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+        constexpr ALCint kDeviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        if (!_device) return;
+        _context = alcCreateContext(_device, output == SoundOutput::Recorded ? kRecordingFormat : kDeviceFormat);
+        alcMakeContextCurrent(_context);
+    }
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (_context) alcDestroyContext(_context);
+        if (_device) alcCloseDevice(_device);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    bool isOpen() const { return _context != nullptr; }
+    void Mix(float* stereoSamples, int frames) const { alcRenderSamplesSOFT(_device, stereoSamples, frames); }
+
+private:
+    ALCdevice* _device;
+    ALCcontext* _context = nullptr;
+};
+
+Mixer::Mixer(SoundOutput output) {
+    if (output == SoundOutput::Nowhere) return;
+    _device = std::make_unique<Device>(output);
+    if (!_device->isOpen()) {
+        Log::Warning("There is no sound device, so the game will be silent");
+        _device.reset();
+    }
+    _isRecording = _device && output == SoundOutput::Recorded;
+}
+
+Mixer::~Mixer() = default;
+
+float Mixer::GainOf(const Speaker& speaker) const {
+    const Speaker::Tone& tone = speaker._tone;
+    if (tone.isMuted) return 0;
+    const float gain = tone.volume * (tone.ignoresListenerVolume ? 1 : _listenerVolume);
+    if (tone.reach <= 0 || !_listener) return gain;
+    const float distance = glm::distance(speaker.node().position(), _listener->position());
+    return Lerp(gain, 0.0f, (distance - tone.nearDistance) / (tone.reach - tone.nearDistance));
+}
+
+bool Mixer::KeepSounding(Speaker& speaker, float realSeconds) const {
+    const Speaker::Tone& tone = speaker._tone;
+    if (!_device) {
+        speaker._secondsPlayed += realSeconds * tone.pitch;
+        return tone.loops || speaker._secondsPlayed < speaker._sound->seconds();
+    }
+    if (!speaker._voice) speaker._voice = std::make_unique<Voice>(*speaker._sound);
+    return speaker._voice->Feed(GainOf(speaker), tone.pitch, tone.loops);
+}
+
+void Mixer::Advance(float realSeconds) {
+    for (const auto playing = _playing; Speaker * speaker : playing) {
+        if (!KeepSounding(*speaker, realSeconds)) speaker->Silence();
+    }
+    if (!_isRecording) return;
+    const int frames = static_cast<int>(std::lround(realSeconds * kRecordingRate));
+    const size_t start = _recording.size();
+    _recording.resize(start + 2 * static_cast<size_t>(frames));
+    _device->Mix(_recording.data() + start, frames);
+}
+
+std::vector<float> Mixer::TakeRecording() {
+    return std::exchange(_recording, {});
+}
+
+}  // namespace ostrela
