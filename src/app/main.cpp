@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     if (options.engine.dataDirectory.empty()) options.engine.dataDirectory = DefaultDataDirectory();
+    options.engine.soundOutput = SoundOutput::Device;
     options.engine.seed = std::random_device()();
     Game game(options);
     return 0;

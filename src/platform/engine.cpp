@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/base/setting.h"
 #include "platform/components.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/input.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_builder.h"
@@ -42,6 +43,8 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _clock(_config
     _input = std::make_unique<PlayerInput>();
     _store = std::make_unique<SettingsStore>(_config.dataDirectory);
     _resources = std::make_unique<Resources>(_config.assetDirectories);
+    _physics = std::make_unique<PhysicsWorld>();
+    _mixer = std::make_unique<Mixer>(_config.soundOutput);
     _builder = std::make_unique<SceneBuilder>();
     _tree = std::make_unique<SceneTree>();
     _sequences = std::make_unique<SequenceRunner>();
@@ -58,11 +61,13 @@ void Engine::RunFrame(float seconds) {
     HandleInput();
     for (const Callback<>& call : std::exchange(_nextFrameCalls, {})) call();
     _tree->StartPending();
+    _physics->Advance(_time.delta);
     _tree->RunFrame();
     _sequences->Advance();
     _tweens->Advance(_time.delta);
     _tree->RunAfterFrame();
     _tree->DestroyDoomed();
+    _mixer->Advance(_time.unscaledDelta);
     _builder->SwitchIfDue();
 }
 

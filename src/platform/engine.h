@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/mixer.h"
 #include "platform/base/clock.h"
 #include "platform/base/math.h"
 #include "platform/scene/callback.h"
@@ -14,6 +15,7 @@
 
 namespace ostrela {
 
+class PhysicsWorld;
 class PlayerInput;
 class RandomSource;
 class Resources;
@@ -31,6 +33,7 @@ struct EngineConfig {
     std::map<std::string, std::string, std::less<>> settings;
     PixelSize screenSize{640, 1136};
     DeviceFacts device;
+    SoundOutput soundOutput = SoundOutput::Nowhere;
     uint32_t seed = 1;
     // Where a clock that follows the frames starts; without it, the device's clock is used.
     std::optional<Instant> clockStart;
@@ -62,6 +65,8 @@ public:
     PlayerInput& input() const { return *_input; }
     SettingsStore& store() const { return *_store; }
     Resources& resources() const { return *_resources; }
+    PhysicsWorld& physics() const { return *_physics; }
+    Mixer& mixer() const { return *_mixer; }
     SceneBuilder& builder() const { return *_builder; }
     SceneTree& tree() const { return *_tree; }
     SequenceRunner& sequences() const { return *_sequences; }
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<PlayerInput> _input;
     std::unique_ptr<SettingsStore> _store;
     std::unique_ptr<Resources> _resources;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<Mixer> _mixer;
     std::unique_ptr<SceneBuilder> _builder;
     std::unique_ptr<SceneTree> _tree;
     std::unique_ptr<SequenceRunner> _sequences;

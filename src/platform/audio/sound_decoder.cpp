@@ -31,7 +31,8 @@ SoundDecoder::SoundDecoder(const Sound& sound) : _bytes(sound._bytes) {
     };
     memory.read = [](void* into, sf_count_t count, void* self) {
         auto& decoder = *static_cast<SoundDecoder*>(self);
-        const auto copied = static_cast<sf_count_t>(decoder._bytes.copy(static_cast<char*>(into), count, decoder._offset));
+        const auto copied =
+            static_cast<sf_count_t>(decoder._bytes.copy(static_cast<char*>(into), count, decoder._offset));
         decoder._offset += copied;
         return copied;
     };

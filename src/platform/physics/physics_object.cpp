@@ -34,7 +34,8 @@ std::unique_ptr<btCollisionShape> MakeRoundShape(Collider::Shape shape, Collider
                                                  Vec3 scale) {
     const int along = static_cast<int>(axis);
     const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
-    if (shape == Collider::Shape::Sphere) return std::make_unique<btSphereShape>(radius * std::max(across, scale[along]));
+    if (shape == Collider::Shape::Sphere)
+        return std::make_unique<btSphereShape>(radius * std::max(across, scale[along]));
 
     Vec3 half(radius * across);
     half[along] = height * scale[along] / 2;
@@ -100,7 +101,8 @@ void PhysicsObject::Rebuild(const State& wanted) {
     } else if (_collider->_shape == Collider::Shape::Box) {
         _shape = std::make_unique<btBoxShape>(ToBullet(_collider->_size * _state.scale / 2.0f));
     } else {
-        _shape = MakeRoundShape(_collider->_shape, _collider->_axis, _collider->_radius, _collider->_height, _state.scale);
+        _shape =
+            MakeRoundShape(_collider->_shape, _collider->_axis, _collider->_radius, _collider->_height, _state.scale);
     }
     _shape->setMargin(kMargin);
 
