@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/animator.h"
 #include "platform/base/random.h"
 #include "platform/base/setting.h"
 #include "platform/components.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _clock(_config
     _tree = std::make_unique<SceneTree>();
     _sequences = std::make_unique<SequenceRunner>();
     _tweens = std::make_unique<TweenRunner>();
+    _animators = std::make_unique<AnimatorRunner>();
     RegisterPlatformComponents(_builder->registry());
 }
 
@@ -56,7 +58,7 @@ Engine::~Engine() {
     _tree->DestroyEverything();
 }
 
-void Engine::RunFrame(float seconds) {
+void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     AdvanceTime(seconds);
     HandleInput();
     for (const Callback<>& call : std::exchange(_nextFrameCalls, {})) call();
@@ -65,9 +67,11 @@ void Engine::RunFrame(float seconds) {
     _tree->RunFrame();
     _sequences->Advance();
     _tweens->Advance(_time.delta);
+    _animators->Advance();
     _tree->RunAfterFrame();
     _tree->DestroyDoomed();
     _mixer->Advance(_time.unscaledDelta);
+    if (draw) draw();
     _builder->SwitchIfDue();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 namespace ostrela {
 
 class PhysicsWorld;
+class AnimatorRunner;
 class PlayerInput;
 class RandomSource;
 class Resources;
@@ -50,8 +52,8 @@ public:
 
     static Engine& Get();
 
-    // Runs one frame that lasts `seconds` of real time.
-    void RunFrame(float seconds);
+    // Runs one frame that lasts `seconds` of real time, and calls `draw`, if there is one, when it is ready to be seen.
+    void RunFrame(float seconds, const std::function<void()>& draw = {});
 
     // Asks whoever runs the frames to stop.
     void Quit() { _wantsToQuit = true; }
@@ -71,6 +73,7 @@ public:
     SceneTree& tree() const { return *_tree; }
     SequenceRunner& sequences() const { return *_sequences; }
     TweenRunner& tweens() const { return *_tweens; }
+    AnimatorRunner& animators() const { return *_animators; }
 
 private:
     friend void CallNextFrame(Callback<> callback);
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<SceneTree> _tree;
     std::unique_ptr<SequenceRunner> _sequences;
     std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<AnimatorRunner> _animators;
 };
 
 }  // namespace ostrela

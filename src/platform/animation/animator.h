@@ -55,6 +55,8 @@ private:
         Ref<Node> node;
         Track::Property property;
         Tintable* tintable = nullptr;
+        // What a clip fades in from when no other drives the channel.
+        Vec4 restingValue{0};
         Vec4 value{0};
         bool isDriven = false;
 
@@ -81,8 +83,11 @@ private:
     void OnBound() override;
     void OnActiveChanged() override;
     void DescribeClip(Fields& fields);
+    // In place of any other of its name.
+    void AddClip(std::shared_ptr<const Clip> clip, bool isFromModel);
     size_t IndexOf(std::string_view clip) const;
     void BindTracks(Entry& entry);
+    int ChannelFor(Node& target, Track::Property property);
     void Advance(float seconds);
     void Pose();
 
@@ -92,8 +97,6 @@ private:
     std::vector<Channel> _channels;
     // The oldest first.
     std::vector<Playback> _playing;
-    // The channels' values when the oldest playback began to fade in over nodes that were at rest.
-    std::vector<Vec4> _restingPose;
 };
 
 // Gives the active animators their turn in the frame.

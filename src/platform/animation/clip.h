@@ -39,6 +39,7 @@ struct Clip {
     std::string name;
     float length = 0;
     bool loops = false;
+    float speed = 1;
     std::vector<Track> tracks;
 };
 

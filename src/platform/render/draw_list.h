@@ -66,6 +66,9 @@ public:
         Paint paint;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+
+        bool IsOpaque() const { return mesh.mesh && mesh.material->blend == Blend::Opaque; }
+        bool CanShareCallWith(const Item& other) const;
     };
 
     const Camera& camera() const { return *_camera; }
@@ -84,6 +87,7 @@ public:
     // Empties the list and fills it from the scene, with the items in the order of drawing.
     void Gather(const Camera& camera, Layer layer);
     const std::vector<Item>& items() const { return _items; }
+    // Their colours are multiplied by their opacity, and additive ones have an alpha of 0, so one blend does for both.
     const std::vector<DrawVertex>& vertices() const { return _vertices; }
     const std::vector<uint32_t>& indices() const { return _indices; }
     const std::vector<Blob>& blobs() const { return _blobs; }

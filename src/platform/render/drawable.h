@@ -14,6 +14,8 @@ struct DrawScope {
     struct Window {
         Vec3 low;
         Vec3 high;
+
+        bool operator==(const Window&) const = default;
     };
 
     // Leaves only what is inside both this window and the one there already is.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/fault.h"
+#include "platform/render/model.h"
 #include "platform/scene/fields.h"
 
 namespace ostrela {
@@ -152,6 +153,7 @@ Blueprint BlueprintLibrary::ExpandNode(Element element, int depth) {
     if (const auto prefab = Take(element, "prefab")) {
         node = ExpandPrefab(FileOf(*prefab, ".xml"), element, depth);
     }
+    if (const auto model = Take(element, "model")) AddModelToBlueprint(FileOf(*model, ".glb"), model->source, node);
     node.source = element.source;
     Apply(std::move(element), node, depth);
     return node;
