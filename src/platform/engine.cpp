@@ -41,6 +41,7 @@ Engine& Engine::Get() {
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _clock(_config.clockStart) {
     _random = std::make_unique<RandomSource>(_config.seed);
+    _pictureRandom = std::make_unique<RandomSource>(~_config.seed);
     _input = std::make_unique<PlayerInput>();
     _store = std::make_unique<SettingsStore>(_config.dataDirectory);
     _resources = std::make_unique<Resources>(_config.assetDirectories);

@@ -64,6 +64,8 @@ public:
     const FrameTime& time() const { return _time; }
     Clock& clock() { return _clock; }
     RandomSource& random() const { return *_random; }
+    // For what only the picture needs.
+    RandomSource& pictureRandom() const { return *_pictureRandom; }
     PlayerInput& input() const { return *_input; }
     SettingsStore& store() const { return *_store; }
     Resources& resources() const { return *_resources; }
@@ -98,6 +100,7 @@ private:
     std::vector<Callback<>> _nextFrameCalls;
 
     std::unique_ptr<RandomSource> _random;
+    std::unique_ptr<RandomSource> _pictureRandom;
     std::unique_ptr<PlayerInput> _input;
     std::unique_ptr<SettingsStore> _store;
     std::unique_ptr<Resources> _resources;
