@@ -1,0 +1,144 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/fault.h"
+#include "platform/scene/scenes.h"
+#include "support/game_test.h"
+
+namespace ostrela {
+namespace {
+
+class SettingsStoreTest : public GameTest {
+protected:
+    std::string directory() { return options().engine.dataDirectory; }
+
+    // Runs the checks in a child process, which they may cripple. They return whether they held.
+    static bool HoldsInChild(const std::function<bool()>& checks) {
+        const pid_t child = fork();
+        if (child == 0) _exit(checks() ? 0 : 1);
+        int status = 1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+};
+
+TEST_F(SettingsStoreTest, ValuesKeepTheirKindAndASecondGameIsRefused) {
+    {
+        SettingsStore first(directory());
+        first.SetInt("int", -7);
+        first.SetFloat("float", 3);
+        first.SetText("text'); --", "12");
+        EXPECT_THAT([&] { SettingsStore second(directory()); },
+                    testing::ThrowsMessage<Fault>(testing::HasSubstr("already running")));
+        EXPECT_THROW(first.WriteTogether([&] {
+            first.SetInt("int", 1);
+            throw Fault("half way");
+        }),
+                     Fault);
+        first.SetInt("later", 1);
+    }
+    const SettingsStore again(directory());
+    EXPECT_EQ(again.GetInt("int"), -7);
+    EXPECT_EQ(again.GetFloat("float"), 3);
+    EXPECT_EQ(again.GetText("text'); --"), "12");
+    EXPECT_EQ(again.GetInt("float", 5), 5);
+    EXPECT_EQ(again.GetInt("text'); --", 5), 5);
+    EXPECT_EQ(again.GetText("int", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, AKilledWriterLosesNothingThatHadReturnedAndNeverHalfAGroup) {
+    for (int round = 0; round < 25; ++round) {
+        int acknowledged[2];
+        ASSERT_EQ(pipe(acknowledged), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SettingsStore store(directory());
+            for (int count = store.GetInt("a") + 1;; ++count) {
+                store.WriteTogether([&] {
+                    store.SetInt("a", count);
+                    store.SetText("padding", std::string(5000, static_cast<char>('a' + count % 26)));
+                    store.SetInt("z", count);
+                });
+                if (write(acknowledged[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(acknowledged[1]);
+        int lastReturned = 0;
+        ASSERT_GT(read(acknowledged[0], &lastReturned, sizeof lastReturned), 0);
+        usleep(round * 731);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(acknowledged[0], &lastReturned, sizeof lastReturned) > 0) continue;
+        close(acknowledged[0]);
+
+        const SettingsStore store(directory());
+        EXPECT_GE(store.GetInt("a"), lastReturned);
+        EXPECT_EQ(store.GetInt("a"), store.GetInt("z"));
+    }
+}
+
+TEST_F(SettingsStoreTest, GarbageIsSetAsideEachTimeAndTheGameStillStarts) {
+    ExpectErrorsInLog();
+    for (const std::string aside : {"settings.db.damaged", "settings.db.damaged-2"}) {
+        const std::string garbage = aside + std::string(5000, '?');
+        std::ofstream(directory() + "/settings.db") << garbage;
+        WaitFor("the game scene", [] { return Scenes::Current() == "GameScene"; });
+        store().SetInt("fresh", 1);
+        Quit();
+        EXPECT_EQ(SettingsStore(directory()).GetInt("fresh"), 1);
+        std::string kept;
+        std::ifstream(directory() + "/" + aside) >> kept;
+        EXPECT_EQ(kept, garbage);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
+    SettingsStore(directory()).SetInt("old", 1);
+    const auto limitFiles = [](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    EXPECT_TRUE(HoldsInChild([&] {
+        SettingsStore store(directory());
+        limitFiles(0);
+        store.SetInt("whileFull", 2);
+        store.SetInt("whileFull", 3);
+        const bool isToldOnce = store.TakeTrouble() == SettingsStore::Trouble::Unwritable && !store.TakeTrouble();
+        limitFiles(RLIM_INFINITY);
+        store.SetInt("after", 4);
+        return isToldOnce;
+    }));
+    // The child never closed the file, so its writes are still in the log when the disk is full from the start.
+    EXPECT_TRUE(HoldsInChild([&] {
+        limitFiles(0);
+        const SettingsStore store(directory());
+        return store.GetInt("old") == 1 && store.GetInt("whileFull") == 3 && store.GetInt("after") == 4;
+    }));
+    EXPECT_EQ(SettingsStore(directory()).GetInt("whileFull"), 3);
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyDirectoryIsStillRead) {
+    using std::filesystem::perms;
+    SettingsStore(directory()).SetInt("old", 1);
+    std::filesystem::permissions(directory() + "/settings.db", perms(0444));
+    std::filesystem::permissions(directory(), perms(0555));
+    EXPECT_TRUE(HoldsInChild([&] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        SettingsStore store(directory());
+        store.SetInt("new", 2);
+        return store.GetInt("old") == 1 && store.GetInt("new") == 2 &&
+               store.TakeTrouble() == SettingsStore::Trouble::Unwritable;
+    }));
+    std::filesystem::permissions(directory(), perms::owner_all);
+}
+
+}  // namespace
+}  // namespace ostrela
