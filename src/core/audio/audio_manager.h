@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Register(std::string_view key, Speaker& speaker);
 
     static inline Ref<AudioManager> _audioManager;
 

@@ -21,7 +21,6 @@ public:
 
 private:
     void OnCreate() override;
-    void RequestRewardBasedVideo();
     void HandleClosed();
     void HandleFailedToLoad(const std::string& message);
     void Conclude(VoidCallback outcome);
@@ -29,7 +28,6 @@ private:
     static inline Ref<RewardedAdManager> _sharedInstance;
 
     Ref<Advertisement> _rewardBasedVideo;
-    bool _isRewardedPlaying = false;
     VoidCallback _adFinishCallback;
     VoidCallback _adFailedCallback;
 };

@@ -9,7 +9,8 @@ namespace ostrela {
 
 class Text;
 
-// Fills a text from a string id when it is created. Without `_isDefaultSet` it only gives it the language's font.
+// Fills a text from a string id when it is created. Without an id, or without `_isDefaultSet`, it only gives the text
+// the language's font.
 class TextLocalizationController : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -19,10 +20,11 @@ public:
 
 private:
     void OnBound() override;
-    void Open(bool resumesOnCancel);
+    void Open(Callback<> cancel);
     void GoToMainOkButtonEvent();
     void TimeTrialPauseCancelEvent();
 
+    bool _isAsking = false;
     bool _isLeaving = false;
 };
 

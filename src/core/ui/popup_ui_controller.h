@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/scene/callback.h"
 #include "platform/scene/component.h"
@@ -21,15 +21,15 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void SetOnOkPopupUI(std::string titleText, std::string scriptText, OkButtonEvent okCallback = {});
-    void SetOnSelectPopupUI(std::string titleText, std::string scriptText, OkButtonEvent okCallback,
+    void SetOnOkPopupUI(std::string_view titleText, std::string_view scriptText, OkButtonEvent okCallback = {});
+    void SetOnSelectPopupUI(std::string_view titleText, std::string_view scriptText, OkButtonEvent okCallback,
                             CancelButtonEvent cancelCallback = {});
     void SetOffPopupUI();
 
 private:
     void OnBound() override;
     void OnCreate() override;
-    void Open(std::string titleText, std::string scriptText, bool canCancel);
+    void Open(std::string_view titleText, std::string_view scriptText, bool canCancel);
     void Answer(const Callback<>& callback);
     void BackButtonEvent();
 

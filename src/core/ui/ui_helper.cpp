@@ -1,0 +1,12 @@
+#include "core/ui/ui_helper.h"
+
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+
+namespace ostrela {
+
+Vec2 UIHelper::WorldToCanvas(const Canvas& canvas, Vec3 worldPosition, const Camera& camera) {
+    return Vec2(camera.WorldToViewport(worldPosition)) * canvas.size() - canvas.size() * 0.5f;
+}
+
+}  // namespace ostrela
