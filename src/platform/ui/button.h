@@ -19,8 +19,7 @@ public:
     void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
     Look look() const;
-    // The scale that it is drawn at.
-    float squash() const;
+    float drawnScale() const override;
 
     void Describe(Fields& fields) override;
 

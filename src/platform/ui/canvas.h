@@ -30,6 +30,7 @@ public:
     bool takesInput() const { return _takesInput; }
     void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
 
+    void FitToScreen();
     void Describe(Fields& fields) override;
 
 private:

@@ -31,6 +31,8 @@ public:
     void SetSize(Vec2 size);
     // In the node's own space.
     Box box() const;
+    // As seen along the world's z axis, and grown by `reach` on every side.
+    bool Covers(Vec2 worldPoint, float reach = 0) const;
 
     void Describe(Fields& fields) override;
 
@@ -41,6 +43,7 @@ private:
     Box ParentBox() const;
     Box BoxIn(const Box& parent) const;
     Vec2 AnchorIn(const Box& parent) const;
+    Box WithinMargin(const Box& parent) const;
     static void MoveChildren(const Node& node, const Box& from, const Box& to);
 
     Vec2 _size{100};
@@ -53,10 +56,24 @@ private:
     bool _isAnchored = false;
 };
 
+// The T of a node or of its nearest ancestor that has one.
+template <class T>
+T* TryGetAbove(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (T* found = above->TryGet<T>()) return found;
+    }
+    return nullptr;
+}
+
 // A component that needs its node to have a Rect.
 class Widget : public Component {
 public:
     Rect& rect() const;
+
+    // What it does to its node and everything below. The scale is only drawn: poses and presses know nothing of it.
+    virtual bool clips() const { return false; }
+    virtual float drawnScale() const { return 1; }
+    virtual float opacity() const { return 1; }
 
 protected:
     void OnBound() override { rect(); }
@@ -66,6 +83,9 @@ private:
 };
 
 // Cuts off whatever of its descendants lies outside its rectangle, for the eye and for the pointer.
-class Mask final : public Widget {};
+class Mask final : public Widget {
+public:
+    bool clips() const override { return true; }
+};
 
 }  // namespace ostrela

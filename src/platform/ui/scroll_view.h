@@ -14,6 +14,8 @@ public:
     Node& content() const { return *_content; }
     Axis axis() const { return _axis; }
 
+    bool clips() const override { return true; }
+
     void ScrollToStart();
     // Scrolls just far enough to show all of a descendant's Rect.
     void Reveal(const Rect& item);
@@ -24,9 +26,10 @@ public:
 private:
     void OnFrame() override;
     void OnPress() override;
-    void OnDrag(Vec2 pixelsMoved) override;
+    void OnDrag(Vec2 motion) override;
     void OnRelease(bool isInside) override;
 
+    Box BoxOf(const Rect& item) const;
     float Range() const;
     void ScrollTo(float offset);
     float Along(Vec2 motion) const;

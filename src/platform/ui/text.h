@@ -27,6 +27,9 @@ public:
         bool overflows = false;
     };
 
+    // A tag such as "ja" or "zh-TW", which decides the regional forms of letters in the texts set from now on.
+    static void SetLanguage(std::string_view tag);
+
     const std::string& text() const { return _text; }
     void SetText(std::string_view text);
     // A font's resource path, as listed in assets/Fonts.xml.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/picture.h"
+#include "platform/ui/text.h"
+
+namespace ostrela {
+
+// One shape of one of the typesetter's faces.
+struct Glyph {
+    int face = 0;
+    uint32_t index = 0;
+
+    auto operator<=>(const Glyph&) const = default;
+};
+
+// A text as lines of glyphs, in canvas units.
+struct TextLayout {
+    struct Placed {
+        Glyph glyph;
+        // From the start of its line's baseline.
+        Vec2 position;
+    };
+    struct Line {
+        std::vector<Placed> glyphs;
+        float width = 0;
+        // From the top of the text, so negative.
+        float baseline = 0;
+    };
+
+    std::vector<Line> lines;
+    Vec2 extent{0};
+    Text::Outcome outcome;
+};
+
+// Shapes, wraps and shrinks texts, and draws their glyphs. Measures do not depend on the window's resolution.
+class Typesetter {
+public:
+    struct Request {
+        std::string_view text;
+        std::string_view font;
+        float size;
+        float smallestSize;
+        Text::Fit fit;
+        Vec2 room;
+    };
+
+    Typesetter();
+    ~Typesetter();
+
+    void SetLanguage(std::string_view tag) { _language = tag; }
+    TextLayout Lay(const Request& request);
+    // White, `size` pixels to the em, thickened by `outline` pixels all round and moved `shift` pixels to the right.
+    Picture Draw(Glyph glyph, float size, float outline, float shift) const;
+
+private:
+    struct Font {
+        std::string faces;
+        float lineHeight = 1.2f;
+    };
+    class Shaper;
+
+    const Font& FontAt(std::string_view path);
+
+    std::map<std::string, Font, std::less<>> _fonts;
+    std::string _language = "en";
+    // Made on first use: finding the system's fonts takes a while.
+    std::unique_ptr<Shaper> _shaper;
+};
+
+}  // namespace ostrela
