@@ -24,6 +24,9 @@ struct DrawScope {
     // Whatever has a higher order is drawn later. Opaque meshes in the world ignore it.
     int order = 0;
     float opacity = 1;
+    // Images and texts are drawn at `point * zoom + zoomShift`, which lets them bounce without their nodes moving.
+    float zoom = 1;
+    Vec3 zoomShift = kZero;
     std::optional<Window> clip;
 };
 

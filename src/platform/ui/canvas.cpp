@@ -1,17 +1,15 @@
 #include "platform/ui/canvas.h"
 
-#include <algorithm>
-
 #include "platform/base/fault.h"
-#include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/scene/fields.h"
-#include "platform/ui/interface.h"
 
 namespace ostrela {
 namespace {
 
-Vec2 WindowPixels() {
-    return glm::max(Vec2(Engine::Get().config().screenSize), Vec2(1));
+Vec2 CentrePixel() {
+    const PixelRect picture = Screen::Picture();
+    return Vec2(picture.origin) + Vec2(picture.size) * 0.5f;
 }
 
 }  // namespace
@@ -22,21 +20,12 @@ Canvas& Canvas::Of(const Node& node) {
     return *canvas;
 }
 
-float Canvas::PixelsPerUnit() {
-    const Vec2 ratio = WindowPixels() / kDesignSize;
-    return std::min(ratio.x, ratio.y);
-}
-
-Vec2 Canvas::ScreenSize() {
-    return WindowPixels() / PixelsPerUnit();
-}
-
 Vec2 Canvas::FromPixels(Vec2 pixels) {
-    return (pixels - WindowPixels() * 0.5f) / PixelsPerUnit();
+    return (pixels - CentrePixel()) / Screen::PixelsPerUnit();
 }
 
 Vec2 Canvas::ToPixels(Vec2 point) {
-    return point * PixelsPerUnit() + WindowPixels() * 0.5f;
+    return point * Screen::PixelsPerUnit() + CentrePixel();
 }
 
 void Canvas::Describe(Fields& fields) {
@@ -46,16 +35,12 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnBound() {
     Widget::OnBound();
+    if (isOnScreen() && node().layer() != Layer::Interface) throw Fault("expected a node with layer=\"Interface\"");
     FitToScreen();
 }
 
-void Canvas::OnActiveChanged() {
-    Engine::Get().interface().SetActive(*this, isActive());
-    if (isActive()) FitToScreen();
-}
-
 void Canvas::FitToScreen() {
-    if (isOnScreen()) rect().SetSize(ScreenSize());
+    if (isOnScreen()) rect().SetSize(Screen::VisibleSize());
 }
 
 }  // namespace ostrela

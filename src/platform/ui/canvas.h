@@ -5,19 +5,14 @@
 namespace ostrela {
 
 // The root of a tree of interface nodes, which are drawn in the order of the tree. A canvas on the screen is centred on
-// the world's origin, one unit to a world unit; it holds the design size and grows along one axis to fill the window.
+// the world's origin, one unit to a world unit; it is as large as the part of the window that cameras draw.
 // A canvas in the world is placed like any other node and takes no input.
 class Canvas final : public Widget {
 public:
     enum class Space { Screen, World };
 
-    static constexpr Vec2 kDesignSize{640, 1136};
-
     // The canvas that a node lies on, which must exist.
     static Canvas& Of(const Node& node);
-    // The size of every canvas on the screen, and how many of the window's pixels go to one of its units.
-    static Vec2 ScreenSize();
-    static float PixelsPerUnit();
     // Between the window's pixels, as the pointer gives them, and the world point that a screen canvas shows there.
     static Vec2 FromPixels(Vec2 pixels);
     static Vec2 ToPixels(Vec2 point);
@@ -30,12 +25,13 @@ public:
     bool takesInput() const { return _takesInput; }
     void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
 
-    void FitToScreen();
+    void Enclose(DrawScope& scope) override { scope.order += _order; }
     void Describe(Fields& fields) override;
 
 private:
     void OnBound() override;
-    void OnActiveChanged() override;
+    void OnFrame() override { FitToScreen(); }
+    void FitToScreen();
 
     Space _space = Space::Screen;
     int _order = 0;

@@ -2,11 +2,19 @@
 
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
+#include "platform/ui/painter.h"
 
 namespace ostrela {
 
 void Graphic::Describe(Fields& fields) {
     fields.Value("color", _color);
+}
+
+void Graphic::Draw(DrawList& list) {
+    const Color shown = _color * tint();
+    if (shown.a <= 0) return;
+    Painter painter(list, node());
+    Paint(painter, shown);
 }
 
 double Graphic::Now() const {

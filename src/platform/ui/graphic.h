@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/tintable.h"
 #include "platform/ui/rect.h"
 
 namespace ostrela {
@@ -8,12 +9,12 @@ class Painter;
 
 // Something drawn in a Rect. It is shown in its colour times its tint; fades move the tint and leave the colour alone,
 // so a faded-out graphic comes back with FadeAlpha(1, 0).
-class Graphic : public Widget {
+class Graphic : public Widget, public Tintable {
 public:
     enum class Timing { GameTime, RealTime };
 
-    Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    Color color() const override { return _color; }
+    void SetColor(Color color) override { _color = color; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     Color tint() const;
@@ -22,11 +23,12 @@ public:
     void FadeAlpha(float alpha, float seconds, Timing timing = Timing::GameTime);
 
     virtual float preferredWidth() const = 0;
-    virtual void Paint(Painter& painter) = 0;
 
+    void Draw(DrawList& list) override;
     void Describe(Fields& fields) override;
 
 private:
+    virtual void Paint(Painter& painter, Color color) = 0;
     double Now() const;
 
     Color _color;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/sprite.h"
 
@@ -26,14 +25,21 @@ public:
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
-    void Paint(Painter& painter) override;
     void Describe(Fields& fields) override;
 
 private:
+    void Paint(Painter& painter, Color color) override;
+    const Sprite* SpriteFor(Button::Look look);
+    Box ShownBox() const;
+
     SpritePtr _sprite;
     float _fillAmount = 1;
     Fill _fill = Fill::Left;
     Fit _fit = Fit::Stretch;
+
+    // The sprite for the look that the node's Button last had, other than its normal one.
+    std::string _variantPath;
+    SpritePtr _variant;
 };
 
 }  // namespace ostrela

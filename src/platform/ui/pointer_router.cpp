@@ -1,8 +1,10 @@
 #include "platform/ui/pointer_router.h"
 
-#include <ranges>
+#include <limits>
 
+#include "platform/engine.h"
 #include "platform/scene/input.h"
+#include "platform/scene/scene_tree.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 
@@ -12,21 +14,40 @@ namespace {
 // How far a finger may slip, in canvas units, before a press inside a list is a drag.
 constexpr float kSlip = 12;
 
-PointerTarget* TopmostTarget(const Node& node, Vec2 point) {
-    if (!node.isShown()) return nullptr;
-    PointerTarget* own = nullptr;
-    for (const auto& component : node.components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (!widget || !widget->isActive()) continue;
-        if (widget->clips() && !widget->rect().Covers(point)) return nullptr;
-        auto* target = dynamic_cast<PointerTarget*>(widget);
-        if (target && target->Covers(point)) own = target;
+// Walks the tree in the order of drawing, so the last target found within the highest order is the topmost.
+struct Search {
+    struct Context {
+        bool takesInput = false;
+        int order = 0;
+    };
+
+    Vec2 point;
+    PointerTarget* topmost = nullptr;
+    int topmostOrder = std::numeric_limits<int>::min();
+
+    void Visit(const Node& node, Context context) {
+        if (!node.isShown()) return;
+        if (const Canvas* canvas = node.TryGet<Canvas>()) {
+            context = {canvas->isOnScreen() && canvas->takesInput(), context.order + canvas->order()};
+        }
+        if (context.takesInput && !Consider(node, context.order)) return;
+        for (const auto& child : node.children()) Visit(*child, context);
     }
-    for (const auto& child : std::views::reverse(node.children())) {
-        if (PointerTarget* target = TopmostTarget(*child, point)) return target;
+
+    // False when the node clips the point away.
+    bool Consider(const Node& node, int order) {
+        for (const auto& component : node.components()) {
+            auto* widget = dynamic_cast<Widget*>(component.get());
+            if (!widget || !widget->isActive()) continue;
+            if (widget->clips() && !widget->rect().Covers(point)) return false;
+            auto* target = dynamic_cast<PointerTarget*>(widget);
+            if (!target || order < topmostOrder || !target->Covers(point)) continue;
+            topmost = target;
+            topmostOrder = order;
+        }
+        return true;
     }
-    return own;
-}
+};
 
 ScrollView* ListAround(const PointerTarget* target) {
     ScrollView* list = target ? TryGetAbove<ScrollView>(target->node()) : nullptr;
@@ -35,12 +56,10 @@ ScrollView* ListAround(const PointerTarget* target) {
 
 }  // namespace
 
-PointerTarget* PointerRouter::TargetAt(Vec2 pixels) const {
-    for (const Canvas* canvas : std::views::reverse(_canvases)) {
-        if (!canvas->isOnScreen() || !canvas->takesInput()) continue;
-        if (PointerTarget* target = TopmostTarget(canvas->node(), Canvas::FromPixels(pixels))) return target;
-    }
-    return nullptr;
+PointerTarget* PointerRouter::TargetAt(Vec2 pixels) {
+    Search search{Canvas::FromPixels(pixels)};
+    for (const auto& node : Engine::Get().tree().topNodes()) search.Visit(*node, {});
+    return search.topmost;
 }
 
 void PointerRouter::Handle(const InputEvent& event) {

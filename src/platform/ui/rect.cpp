@@ -102,6 +102,23 @@ bool Rect::Covers(Vec2 worldPoint, float reach) const {
     return box().Grown(reach).Holds(glm::inverse(axes) * (worldPoint - Vec2(world[3])));
 }
 
+// The Rect comes first on its node, so what the widgets ask for holds for all of the node, whatever their order.
+void Rect::Enclose(DrawScope& scope) {
+    const auto drawnAt = [&](Vec2 point) {
+        return TransformPoint(node().worldMatrix(), {point, 0}) * scope.zoom + scope.zoomShift;
+    };
+    for (const auto& component : node().components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (!widget || !widget->isActive()) continue;
+        scope.opacity *= widget->opacity();
+        if (const float scale = widget->drawnScale(); scale != 1) {
+            scope.zoomShift = scope.zoomShift * scale + drawnAt(box().centre()) * (1 - scale);
+            scope.zoom *= scale;
+        }
+        if (widget->clips()) scope.ClipTo(drawnAt(box().low), drawnAt(box().high));
+    }
+}
+
 Rect& Widget::rect() const {
     if (!_rect) _rect = &node().Get<Rect>();
     return *_rect;

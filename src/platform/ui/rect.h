@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
 #include "platform/ui/box.h"
 
 namespace ostrela {
@@ -14,7 +14,7 @@ void ParseValue(std::string_view text, RectPoint& point);
 // The rectangle that an interface node covers. Its pivot lies at the node's origin, which hangs from an anchor point in
 // the nearest Rect above it. The anchored position is the node's local position measured from that anchor, so either
 // may be set and the other follows.
-class Rect final : public Component {
+class Rect final : public Drawable {
 public:
     enum class Stretch { None, Horizontal, Vertical, Both };
 
@@ -34,6 +34,7 @@ public:
     // As seen along the world's z axis, and grown by `reach` on every side.
     bool Covers(Vec2 worldPoint, float reach = 0) const;
 
+    void Enclose(DrawScope& scope) override;
     void Describe(Fields& fields) override;
 
 private:
@@ -66,7 +67,7 @@ T* TryGetAbove(const Node& node) {
 }
 
 // A component that needs its node to have a Rect.
-class Widget : public Component {
+class Widget : public Drawable {
 public:
     Rect& rect() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -43,16 +44,17 @@ public:
     float preferredHeight() const;
     Outcome outcome() const;
 
-    void Paint(Painter& painter) override;
     void Describe(Fields& fields) override;
 
 private:
+    void Paint(Painter& painter, Color color) override;
+    void PaintGlyphs(Painter& painter, Color color, float outline, float drop) const;
     const TextLayout& Layout() const;
 
     std::string _text;
-    std::string _font;
+    std::string _font = "UI/Font/Display";
     float _size = 24;
-    float _smallestSize = 0;
+    std::optional<float> _smallestSize;
     Align _align = Align::Centre;
     VerticalAlign _verticalAlign = VerticalAlign::Middle;
     Fit _fit = Fit::Shrink;

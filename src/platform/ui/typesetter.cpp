@@ -156,34 +156,42 @@ TextLayout Typesetter::Lay(const Request& request) {
     return layout;
 }
 
-Picture Typesetter::Draw(Glyph glyph, float size, float outline, float shift) const {
+GlyphPicture Typesetter::Draw(Glyph glyph, const GlyphStyle& style) const {
     PangoFont* face = _shaper->face(glyph.face);
     PangoRectangle ink;
     pango_font_get_glyph_extents(face, glyph.index, &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0) return {};
 
     // Cairo's y points down.
-    const float inkScale = size / kPangoUnitsPerEm;
-    const Vec2 low = glm::floor(Vec2(ink.x, ink.y) * inkScale - (outline + 1));
-    const Vec2 high = glm::ceil(Vec2(ink.x + ink.width, ink.y + ink.height) * inkScale + (outline + 2));
-    Picture picture = DrawPicture(PixelSize(high - low), [&](cairo_t* cairo) {
-        PangoGlyphInfo info{.glyph = glyph.index, .geometry = {}, .attr = {}};
-        PangoGlyphString string{.num_glyphs = 1, .glyphs = &info, .log_clusters = nullptr, .space = 1};
-        const auto scale = static_cast<double>(size / kShapingSize);
-        cairo_save(cairo);
-        cairo_translate(cairo, static_cast<double>(shift - low.x), static_cast<double>(-low.y));
-        cairo_scale(cairo, scale, scale);
-        pango_cairo_glyph_string_path(cairo, face, &string);
-        cairo_restore(cairo);
+    const float inkScale = style.size / kPangoUnitsPerEm;
+    const Vec2 low = glm::floor(Vec2(ink.x, ink.y) * inkScale - (style.outline + 1));
+    const Vec2 high = glm::ceil(Vec2(ink.x + ink.width, ink.y + ink.height) * inkScale + (style.outline + 2));
+    Bitmap bitmap(PixelSize(high - low));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.size.x, bitmap.size.y, bitmap.size.x * sizeof(uint32_t));
+    cairo_t* cairo = cairo_create(surface);
 
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        cairo_fill_preserve(cairo);
-        cairo_set_line_width(cairo, static_cast<double>(outline * 2));
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cairo);
-    });
-    picture.corner = {low.x, -high.y};
-    return picture;
+    PangoGlyphInfo info{.glyph = glyph.index, .geometry = {}, .attr = {}};
+    PangoGlyphString string{.num_glyphs = 1, .glyphs = &info, .log_clusters = nullptr, .space = 1};
+    const auto scale = static_cast<double>(style.size / kShapingSize);
+    // The outline is traced at the shaping size, at which the face is loaded already, and scaled afterwards.
+    pango_cairo_glyph_string_path(cairo, face, &string);
+    cairo_path_t* path = cairo_copy_path(cairo);
+    cairo_new_path(cairo);
+    cairo_translate(cairo, static_cast<double>(style.shift - low.x), static_cast<double>(-low.y));
+    cairo_scale(cairo, scale, scale);
+    cairo_append_path(cairo, path);
+    cairo_path_destroy(path);
+
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_fill_preserve(cairo);
+    cairo_set_line_width(cairo, static_cast<double>(style.outline * 2) / scale);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return {std::move(bitmap), {low.x, -high.y}};
 }
 
 }  // namespace ostrela

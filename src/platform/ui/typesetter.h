@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/picture.h"
+#include "platform/render/bitmap.h"
 #include "platform/ui/text.h"
 
 namespace ostrela {
@@ -16,6 +16,24 @@ struct Glyph {
     uint32_t index = 0;
 
     auto operator<=>(const Glyph&) const = default;
+};
+
+// How a glyph is drawn, in pixels.
+struct GlyphStyle {
+    float size = 0;
+    // By how much it is thickened all round.
+    float outline = 0;
+    // The part of a pixel by which it is moved to the right.
+    float shift = 0;
+
+    auto operator<=>(const GlyphStyle&) const = default;
+};
+
+// A glyph in white.
+struct GlyphPicture {
+    Bitmap bitmap;
+    // The bitmap's bottom left corner, from the glyph's origin.
+    Vec2 corner{0};
 };
 
 // A text as lines of glyphs, in canvas units.
@@ -54,8 +72,7 @@ public:
 
     void SetLanguage(std::string_view tag) { _language = tag; }
     TextLayout Lay(const Request& request);
-    // White, `size` pixels to the em, thickened by `outline` pixels all round and moved `shift` pixels to the right.
-    Picture Draw(Glyph glyph, float size, float outline, float shift) const;
+    GlyphPicture Draw(Glyph glyph, const GlyphStyle& style) const;
 
 private:
     struct Font {
