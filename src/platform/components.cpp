@@ -9,6 +9,14 @@
 #include "platform/render/mesh_view.h"
 #include "platform/render/shadow.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/pop_in.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "platform/ui/touch_area.h"
 
 namespace ostrela {
 
@@ -28,6 +36,16 @@ void RegisterPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<Collider>();
 
     // Interface
+    registry.Add<Rect>();
+    registry.Add<Canvas>();
+    registry.Add<Image>();
+    registry.Add<Text>();
+    registry.Add<Mask>();
+    registry.Add<PopIn>();
+    registry.Add<Button>();
+    registry.Add<TouchArea>();
+    registry.Add<ScrollView>();
+    registry.Add<ImmediateGui>();
 
     // Sound
     registry.Add<Listener>();

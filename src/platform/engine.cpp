@@ -14,6 +14,7 @@
 #include "platform/scene/sequence_runner.h"
 #include "platform/scene/tween_runner.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/interface.h"
 
 namespace ostrela {
 namespace {
@@ -47,6 +48,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _clock(_config
     _resources = std::make_unique<Resources>(_config.assetDirectories);
     _physics = std::make_unique<PhysicsWorld>();
     _mixer = std::make_unique<Mixer>(_config.soundOutput);
+    _interface = std::make_unique<Interface>();
     _builder = std::make_unique<SceneBuilder>();
     _tree = std::make_unique<SceneTree>();
     _sequences = std::make_unique<SequenceRunner>();
@@ -71,6 +73,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     _animators->Advance();
     _tree->RunAfterFrame();
     _tree->DestroyDoomed();
+    _interface->atlas.Tidy();
     _mixer->Advance(_time.unscaledDelta);
     if (draw) draw();
     _builder->SwitchIfDue();
@@ -88,6 +91,7 @@ void Engine::AdvanceTime(float seconds) {
 void Engine::HandleInput() {
     _input->BeginFrame();
     for (const InputEvent& event : _input->events()) {
+        _interface->pointer.Handle(event);
         if (event.kind == InputEvent::Kind::Pause) _tree->NotifyPause(true);
         if (event.kind == InputEvent::Kind::Resume) _tree->NotifyPause(false);
     }

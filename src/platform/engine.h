@@ -26,6 +26,7 @@ class SceneTree;
 class SequenceRunner;
 class SettingsStore;
 class TweenRunner;
+struct Interface;
 
 // Everything a game is given from outside. With its input, this decides the whole game.
 struct EngineConfig {
@@ -74,6 +75,7 @@ public:
     SceneBuilder& builder() const { return *_builder; }
     SceneTree& tree() const { return *_tree; }
     SequenceRunner& sequences() const { return *_sequences; }
+    Interface& interface() const { return *_interface; }
     TweenRunner& tweens() const { return *_tweens; }
     AnimatorRunner& animators() const { return *_animators; }
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<Mixer> _mixer;
+    std::unique_ptr<Interface> _interface;
     std::unique_ptr<SceneBuilder> _builder;
     std::unique_ptr<SceneTree> _tree;
     std::unique_ptr<SequenceRunner> _sequences;

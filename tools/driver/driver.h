@@ -11,7 +11,9 @@
 namespace ostrela {
 
 class Game;
+class Node;
 class SettingsStore;
+struct InputEvent;
 
 // Runs the real game without a window, frame by frame, and acts on it only as a player could. The game starts with the
 // first operation that needs it, so options and stored values can be prepared until then. What fails throws a Fault.
@@ -38,6 +40,29 @@ public:
     void Wait(float seconds);
     // Runs frames until the condition holds; `what` names it if it never does.
     void WaitFor(std::string_view what, const std::function<bool()>& holds, float patience = kPatienceSeconds);
+
+    // Targets are written as driver/target.h says. Until waits for one to be shown; the others fail without it.
+    void Until(std::string_view target);
+    Node& Find(std::string_view target);
+    bool IsShown(std::string_view target);
+    bool IsInteractable(std::string_view target);
+    // Its own text or else the first one below it.
+    std::string TextOf(std::string_view target);
+    // The three as a line of JSON.
+    std::string Show(std::string_view target);
+    Vec2 CentreOf(std::string_view target);
+
+    // What a player does. Each event takes one frame. Pressing a target fails when something else would be hit.
+    void Tap(std::string_view target);
+    void Press(std::string_view target);
+    void Press(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Release();
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+    void Back();
+    void Pause();
+    void Resume();
+    void Send(const InputEvent& event);
 
     // Runs the lines of a script. What they print goes to `print`; a failure's message begins with the line's number.
     void Run(std::string_view script, const std::function<void(const std::string&)>& print = {});

@@ -44,6 +44,10 @@ void SetValue(Line line) {
 
 const std::map<std::string_view, void (*)(Line)> kCommands = {
     {"set", SetValue},
+    {"until", [](Line line) { line.driver.Until(line.rest); }},
+    {"tap", [](Line line) { line.driver.Tap(line.rest); }},
+    {"back", [](Line line) { line.driver.Back(); }},
+    {"show", [](Line line) { line.print(line.driver.Show(line.rest)); }},
     {"wait", [](Line line) { line.driver.Wait(Parsed<float>(line.rest)); }},
 };
 

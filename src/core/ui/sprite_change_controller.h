@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/sprite.h"
 
 namespace ostrela {
-
-class Sprite;
 
 // Switches the image of its node between the pictures that the scene lists.
 class SpriteChangeController : public Component {
@@ -17,7 +16,7 @@ public:
     void SetSprite(int index, bool isSetNativeSize = false);
 
 private:
-    std::vector<std::shared_ptr<const Sprite>> _sprite;
+    std::vector<SpritePtr> _sprite;
 };
 
 }  // namespace ostrela

@@ -17,6 +17,8 @@ public:
     Texture() = default;
     explicit Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
     void SetPixels(Bitmap bitmap);
+    // Overwrites some of the pixels that were given; `corner` counts from the top left.
+    void Paste(const Bitmap& patch, PixelSize corner);
 
     // The resource path; empty for pixels given by code.
     const std::string& path() const { return _path; }

@@ -76,7 +76,8 @@ void PaintSliced(Painter& painter, const Box& box, const Box& uv, Color color, c
     const Borders borders(sprite.slice());
     const Vec2 scale = glm::min(detail, box.size() / glm::max(borders.sum(), Vec2(1)));
     const Vec2 edges[] = {box.low, box.low + borders.low * scale, box.high - borders.high * scale, box.high};
-    const Vec2 uvs[] = {uv.low, uv.At(borders.low / sprite.size()), uv.At(1.0f - borders.high / sprite.size()), uv.high};
+    const Vec2 uvs[] = {uv.low, uv.At(borders.low / sprite.size()), uv.At(1.0f - borders.high / sprite.size()),
+                        uv.high};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             painter.Quad({{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},

@@ -112,7 +112,8 @@ void Text::PaintGlyphs(Painter& painter, Color color, float outline, float drop)
             const Atlas::Region& region = atlas.GlyphAt(placed.glyph, {size, outline * shrunk, shift});
             if (!region.texture) continue;
             painter.SetTexture(region.texture);
-            painter.Quad({(pixel + region.pixels.low) / density, (pixel + region.pixels.high) / density}, region.uv, color);
+            painter.Quad({(pixel + region.pixels.low) / density, (pixel + region.pixels.high) / density}, region.uv,
+                         color);
         }
     }
 }
