@@ -71,6 +71,7 @@ void LocalizationManager::LoadScript(int localIndex) {
     _scriptDictionary.clear();
     _currFont = LocalFontPath(localIndex);
     _localIndex = localIndex;
+    Text::SetLanguage(Split(kLanguages[IsLanguage(localIndex) ? localIndex : kEnglish].deviceCodes, ' ').front());
     const Element table = ReadXml(fmt::format("LocalizationXML/local_{}", LocalIndexToLocalCode(localIndex)), "text");
     for (const Element& entry : table.Child("Ostrela").children) {
         if (!_scriptDictionary.emplace(entry.name, entry.text).second) {
