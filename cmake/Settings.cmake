@@ -9,6 +9,16 @@ endmacro()
 
 # Servers
 ostrela_setting(OSTRELA_SERVER_URL "" "The game server's address; empty starts the embedded server")
+ostrela_setting(OSTRELA_TEST_SERVER_URL "" "The developer screen's server; empty starts a second embedded one")
+ostrela_setting(OSTRELA_PROBE_URL "" "The page that tells whether there is a connection; empty is the game server")
+ostrela_setting(OSTRELA_TEST_ARMOR_CHECKSUM "00000000000000000000000000000001" "Sent by the developer screen")
+ostrela_setting(OSTRELA_TEST_WEAPON_CHECKSUM "00000000000000000000000000000002" "Sent by the developer screen")
+# These are development defaults, known to everyone. A deployment sets its own, the same as its servers'.
+ostrela_setting(OSTRELA_PAYLOAD_KEY "ostrela-development-payload-key0" "The 32 characters that encrypt messages")
+ostrela_setting(OSTRELA_STRING_KEY "ostrela-development-string-key00" "The 32 characters of the second cipher's key")
+ostrela_setting(OSTRELA_STRING_IV "ostrela-dev-iv00" "The 16 characters of the second cipher's vector")
+ostrela_setting(OSTRELA_PACKET_SEED "90" "The seed byte that scrambles TCP packets, 0 to 255")
+ostrela_setting(OSTRELA_PACKET_VALUE "195" "The fixed byte that scrambles TCP packets, 0 to 255")
 
 # Advertising and game services
 ostrela_setting(OSTRELA_AD_APPLICATION_ID "ostrela" "The game's identifier with the advertising service")

@@ -7,6 +7,7 @@
 #include "platform/base/setting.h"
 #include "platform/components.h"
 #include "platform/physics/physics_world.h"
+#include "platform/net/http.h"
 #include "platform/scene/input.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_builder.h"
@@ -45,6 +46,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _clock(_config
     _pictureRandom = std::make_unique<RandomSource>(~_config.seed);
     _input = std::make_unique<PlayerInput>();
     _store = std::make_unique<SettingsStore>(_config.dataDirectory);
+    _http = std::make_unique<HttpClient>();
     _resources = std::make_unique<Resources>(_config.assetDirectories);
     _physics = std::make_unique<PhysicsWorld>();
     _mixer = std::make_unique<Mixer>(_config.soundOutput);
@@ -64,6 +66,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     AdvanceTime(seconds);
     HandleInput();
+    _http->Poll();
     for (const Callback<>& call : std::exchange(_nextFrameCalls, {})) call();
     _tree->StartPending();
     _physics->Advance(_time.delta);

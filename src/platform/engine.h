@@ -16,6 +16,7 @@
 
 namespace ostrela {
 
+class HttpClient;
 class PhysicsWorld;
 class AnimatorRunner;
 class PlayerInput;
@@ -69,6 +70,7 @@ public:
     RandomSource& pictureRandom() const { return *_pictureRandom; }
     PlayerInput& input() const { return *_input; }
     SettingsStore& store() const { return *_store; }
+    HttpClient& http() const { return *_http; }
     Resources& resources() const { return *_resources; }
     PhysicsWorld& physics() const { return *_physics; }
     Mixer& mixer() const { return *_mixer; }
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<RandomSource> _pictureRandom;
     std::unique_ptr<PlayerInput> _input;
     std::unique_ptr<SettingsStore> _store;
+    std::unique_ptr<HttpClient> _http;
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<Mixer> _mixer;

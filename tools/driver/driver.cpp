@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "platform/base/fault.h"
+#include "platform/net/http.h"
 #include "platform/storage/settings_store.h"
 
 namespace ostrela {
@@ -42,6 +43,7 @@ void Driver::Quit() {
 }
 
 void Driver::Step() {
+    engine().http().KeepPace(_frameSeconds);
     engine().RunFrame(_frameSeconds);
 }
 

@@ -7,10 +7,14 @@
 
 namespace ostrela {
 
-std::string TypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = QualifiedTypeName(type);
     return name.substr(name.rfind(':') + 1);
 }
 

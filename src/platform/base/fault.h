@@ -18,6 +18,7 @@ public:
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+std::string QualifiedTypeName(const std::type_info& type);
 // A class's name without its namespaces, as scene files and messages spell it.
 std::string TypeName(const std::type_info& type);
 
