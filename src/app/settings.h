@@ -18,7 +18,7 @@ struct LaunchOptions {
     void AddTo(CLI::App& commandLine);
 
     EngineConfig engine;
-    std::string firstScene = "GameScene";
+    std::string firstScene = "StartUp";
 };
 
 // The user's data directory, by the XDG rules.

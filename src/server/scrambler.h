@@ -20,7 +20,7 @@ public:
 
     void SetSeed(uint8_t seed) { _encryptSeed = seed; }
     void Apply(std::span<uint8_t> bytes) const {
-        for (const uint8_t mask = _encryptSeed ^ _encryptPacketValue; uint8_t& byte : bytes) byte ^= mask;
+        for (const uint8_t mask = _encryptSeed ^ _encryptPacketValue; uint8_t & byte : bytes) byte ^= mask;
     }
 
 private:

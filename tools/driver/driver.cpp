@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "platform/base/fault.h"
 #include "platform/net/http.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/settings_store.h"
 
 namespace ostrela {
@@ -35,6 +36,10 @@ Engine& Driver::engine() {
         _game = std::make_unique<Game>(_options);
     }
     return _game->engine();
+}
+
+void Driver::StartGame() {
+    WaitFor("the game scene", [] { return Scenes::Current() == "GameScene"; });
 }
 
 void Driver::Quit() {

@@ -33,6 +33,8 @@ public:
 
     // Starts the game if it is not running.
     Engine& engine();
+    // Starts the game as a player would, and returns once the start-up scene has given way to "GameScene".
+    void StartGame();
     // Ends the game as closing its window would. The next start finds the same data, and the clock where it stopped.
     void Quit();
 

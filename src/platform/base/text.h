@@ -17,6 +17,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
+// Of the ASCII letters only.
+std::string ToLower(std::string text);
+
 // The number, when the whole text is one that fits the type.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

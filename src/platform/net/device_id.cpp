@@ -19,7 +19,8 @@ std::string DeviceUniqueIdentifier() {
     std::ofstream stream(file);
     std::error_code ignored;
     if (stream) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
-    if (!(stream << identifier << std::endl)) Log::Warning("The device's identifier cannot be kept in {}", file.string());
+    if (!(stream << identifier << std::endl))
+        Log::Warning("The device's identifier cannot be kept in {}", file.string());
     return identifier;
 }
 

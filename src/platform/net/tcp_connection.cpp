@@ -51,7 +51,8 @@ private:
 
     void OnResolved(asio::error_code error, const tcp::resolver::results_type& endpoints) {
         if (error || _isClosing) return OnConnected(false);
-        asio::async_connect(_socket, endpoints, [this](asio::error_code failure, const auto&) { OnConnected(!failure); });
+        asio::async_connect(_socket, endpoints,
+                            [this](asio::error_code failure, const auto&) { OnConnected(!failure); });
     }
 
     void OnConnected(bool isConnected) {

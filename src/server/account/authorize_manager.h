@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/game_types.h"
+#include "platform/base/setting.h"
 #include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 #include "server/web/time_trial_messages.h"
 
 namespace ostrela {
-
-enum class ChestType;
 
 // The player's account: it signs in, keeps the saved game in step with the game server, and speaks to the server about
 // the time trial. Every answer comes on a later frame, and none comes once the scene that asked has been replaced.
@@ -23,9 +23,6 @@ public:
     using RankListCallback = Callback<const std::vector<Rank>&, int, int64_t>;
     using SeasonRewardCallback = Callback<const std::vector<ChestType>&>;
 
-    // The stored tier of the season reward that waits to be claimed; 0 when none does.
-    static constexpr std::string_view kSeasonResultKey = "TimeTrialSeasonResult";
-
     static AuthorizeManager& GetSharedInstance();
 
     // Signs in, authorises the device and saves. It ends in saveEndCallback, whatever goes wrong on the way.
@@ -37,7 +34,7 @@ public:
     void PostTimeTrialScore(float distance, int normalAttack, int fatality, int haymaker, float duration);
     // Asks for the top hundred. The callback is not called when that fails.
     void GetTimeTrialRank(RankListCallback getRankCallback);
-    // Asks for the season reward: to note its tier under kSeasonResultKey, or to claim it and hand it to
+    // Asks for the season reward: to store its tier as kTimeTrialSeasonResult, or to claim it and hand it to
     // seasonRewardListener. `answered` runs last, on every outcome.
     void GetTimeTrialSeasonResult(bool isProcessAccept, VoidCallback answered = {});
 
@@ -58,8 +55,11 @@ private:
     static inline Ref<AuthorizeManager> _sharedInstance;
 
     // The game server's address.
-    std::string _apiKey;
+    std::string _apiKey = Setting("OSTRELA_SERVER_URL");
     bool _isAuthorized = false;
 };
+
+// The five chests of a season reward. Tier 1 is the best, and one that is unknown gives the least.
+std::vector<ChestType> SeasonRewardChests(int tier);
 
 }  // namespace ostrela

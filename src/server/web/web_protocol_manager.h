@@ -25,7 +25,9 @@ public:
     static void Send(const std::string& address, Message message,
                      Callback<const std::type_identity_t<Answer>&> handler = {}) {
         WebProtocolManager& transport = Instance();
-        const auto pass = [handler](const WebProtocol::Response& answer) { handler(static_cast<const Answer&>(answer)); };
+        const auto pass = [handler](const WebProtocol::Response& answer) {
+            handler(static_cast<const Answer&>(answer));
+        };
         transport.SendRequest(address, std::make_unique<Message>(std::move(message)), {&transport, pass});
     }
 

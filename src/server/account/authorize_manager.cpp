@@ -1,0 +1,145 @@
+#include "server/account/authorize_manager.h"
+
+#include "core/data/game_data_manager.h"
+#include "platform/base/log.h"
+#include "platform/services/game_services.h"
+#include "platform/storage/settings_store.h"
+#include "server/account/saved_game.h"
+#include "server/web/account_messages.h"
+#include "server/web/web_protocol_manager.h"
+
+namespace ostrela {
+namespace {
+
+namespace ToClient = WebProtocol::ToClient;
+namespace ToServer = WebProtocol::ToServer;
+
+constexpr float kPatienceWithSignIn = 10;
+constexpr int kRankingLength = 100;
+
+}  // namespace
+
+AuthorizeManager& AuthorizeManager::GetSharedInstance() {
+    return KeptInstance(_sharedInstance);
+}
+
+void AuthorizeManager::Authorize() {
+    GameServices::Get().SignIn({this, &AuthorizeManager::ProcessAuthentication});
+    Start(StartGameWithoutAuthentication());
+}
+
+void AuthorizeManager::ProcessAuthentication(bool success) {
+    if (!success) return Authorize("", "No Name");
+    Authorize(GameServices::Get().UserId(), GameServices::Get().UserName());
+}
+
+Sequence AuthorizeManager::StartGameWithoutAuthentication() {
+    co_await Seconds(kPatienceWithSignIn);
+    Authorize("", "");
+}
+
+// Only the first of the sign-in's answer and its fallback counts.
+void AuthorizeManager::Authorize(const std::string& userId, const std::string& userName) {
+    if (std::exchange(_isAuthorized, true)) return;
+    ToServer::AuthorizedV3 request;
+    request.extern_id = userId;
+    request.nickname = userName;
+    const auto onAnswer = [this](const ToClient::Authorized& answer) {
+        if (answer.code != 0) return FireSaveEnd();
+        GameDataManager::SetShareKey(answer.share_key);
+        SaveGameData();
+    };
+    WebProtocolManager::Send(_apiKey, request, {this, onAnswer});
+}
+
+void AuthorizeManager::SaveGameData() {
+    const auto onAnswer = [this](const ToClient::SaveV3& answer) {
+        if (answer.code != 0) {
+            Log::Debug("Save failed : {}", answer.code);
+        } else if (answer.level > 0) {
+            Log::Debug("Level : {}", answer.level);
+            Log::Debug("Load Data From DB");
+            RestoreSavedGame(answer);
+        }
+        FireSaveEnd();
+    };
+    WebProtocolManager::Send(_apiKey, CollectSavedGame(), {this, onAnswer});
+}
+
+void AuthorizeManager::FireSaveEnd() {
+    std::exchange(saveEndCallback, {})();
+}
+
+void AuthorizeManager::AwakeTimeAttack() {
+    WebProtocolManager::Send(_apiKey, ToServer::AwakeTimeattack());
+}
+
+void AuthorizeManager::PostTimeTrialScore(float distance, int normalAttack, int fatality, int haymaker,
+                                          float duration) {
+    ToServer::AddTimeattackRankV2 request;
+    request.score = distance;
+    request.duration = duration;
+    request.normal = normalAttack;
+    request.critical = fatality;
+    request.haymaker = haymaker;
+    const auto onAnswer = [](const auto& answer) { Log::Debug("Post Time Trial Response : {}", answer.code); };
+    WebProtocolManager::Send(_apiKey, request, {this, onAnswer});
+}
+
+void AuthorizeManager::GetTimeTrialRank(RankListCallback getRankCallback) {
+    ToServer::GetTimeattackRank request;
+    request.length = kRankingLength;
+    const auto onAnswer = [getRankCallback](const ToClient::GetTimeattackRank& answer) {
+        if (answer.code == 0) getRankCallback(answer.ranks, answer.myRank, answer.rankSize);
+    };
+    WebProtocolManager::Send(_apiKey, request, {this, onAnswer});
+}
+
+void AuthorizeManager::GetTimeTrialSeasonResult(bool isProcessAccept, VoidCallback answered) {
+    const auto onAnswer = [=, this](const ToClient::GetMail& answer) {
+        ProcessSeasonResult(answer, isProcessAccept);
+        answered();
+    };
+    WebProtocolManager::Send(_apiKey, ToServer::GetMail(), {this, onAnswer});
+}
+
+void AuthorizeManager::ProcessSeasonResult(const ToClient::GetMail& answer, bool isProcessAccept) {
+    const auto& reward = answer.timeattack;
+    if (answer.code != 0) {
+        Log::Debug("Get Time Trial Season Result Failed : {}", answer.code);
+    } else if (!reward) {
+        Log::Debug("No Season Result");
+    }
+
+    Store().SetInt(StoredKey::kTimeTrialSeasonResult, reward && !isProcessAccept ? reward->tier : 0);
+    if (!isProcessAccept) return;
+    seasonRewardListener(reward ? SeasonRewardChests(reward->tier) : std::vector<ChestType>());
+    // The chests stay with the player whether or not the server hears of this.
+    if (reward) AcceptTimeTrialSeasonResult(reward->post_idx);
+}
+
+void AuthorizeManager::AcceptTimeTrialSeasonResult(int64_t postId) {
+    Log::Debug("Post Id : {}", postId);
+    ToServer::AcceptMail request;
+    request.post_type = ToClient::GetMail::TimeattackReward::post_type;
+    request.post_idx = postId;
+    const auto onAnswer = [](const ToClient::AcceptMail& answer) {
+        if (answer.code == 0) return Log::Debug("Accept Time Trial Season Result Success");
+        Log::Debug("Accept Time Trial Season Result Failed : {}", answer.code);
+    };
+    WebProtocolManager::Send(_apiKey, request, {this, onAnswer});
+}
+
+std::vector<ChestType> SeasonRewardChests(int tier) {
+    using enum ChestType;
+    switch (tier) {
+        case 1: return {Epic, Epic, Epic, Epic, Epic};
+        case 2: return {Epic, Epic, Epic, Great, Great};
+        case 3: return {Epic, Great, Great, Great, Great};
+        case 4: return {Great, Great, Great, Great, Great};
+        case 5: return {Great, Great, Great, Large, Large};
+        default: return {Large, Large, Large, Large, Large};
+    }
+}
+
+}  // namespace ostrela

@@ -1,0 +1,219 @@
+#include "server/account/saved_game.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include <fmt/core.h>
+
+#include "core/constants.h"
+#include "core/data/game_data_manager.h"
+#include "core/equipment/equipment_piece.h"
+#include "platform/base/enum_names.h"
+#include "platform/base/text.h"
+#include "platform/storage/settings_store.h"
+
+namespace ostrela {
+namespace {
+
+using Data = GameDataManager;
+using Record = WebProtocol::ToClient::SaveV3;
+using WebProtocol::Table;
+
+// The names below are the server's, misspellings included.
+
+struct Count {
+    const char* name;
+    GameDataID id;
+    std::optional<int> Record::*inRecord;
+};
+constexpr Count kCounts[] = {
+    {"way_point", GameDataID::WaypointPos, &Record::way_point},
+    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point},
+    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point},
+    {"health_point", GameDataID::HealthPoint, &Record::health_point},
+    {"attack_point", GameDataID::AttackPoint, &Record::attack_point},
+    {"fatality_point", GameDataID::FatalityPoint, &Record::fatality_point},
+};
+
+// By EquipmentType.
+struct Slot {
+    const char* name;
+    char letter;
+    std::string Record::*inRecord;
+};
+constexpr Slot kSlots[] = {{"weapon", 'W', &Record::weapon},
+                           {"helmet", 'H', &Record::helmet},
+                           {"armor", 'A', &Record::armor},
+                           {"boots", 'B', &Record::boots}};
+
+constexpr const char* kQuestNames[kQuestSlotCount] = {"quest_5m", "quest_2h", "quest_12h"};
+
+// RiverOfFlame_Clear goes by two names; in a restore the later wins.
+constexpr std::pair<const char*, AchievementID> kAchievements[] = {
+    {"kill_goblin_cnt", AchievementID::KillGoblin},
+    {"kill_prog_cnt", AchievementID::KillFrog},
+    {"kill_skeleton_cnt", AchievementID::KillSkeleton},
+    {"enter_boss_cnt", AchievementID::EnterBossStage},
+    {"kill_minotaurs_cnt", AchievementID::KillMinos},
+    {"get_str_cnt", AchievementID::GetPowerShrine},
+    {"get_cri_cnt", AchievementID::GetFatalityShrine},
+    {"get_hp_cnt", AchievementID::GetHealthShrine},
+    {"get_exp_cnt", AchievementID::GetXpBuffFromAd},
+    {"get_luck_cnt", AchievementID::GetGoldShrine},
+    {"get_large_box_free_cnt", AchievementID::GetFreeLargeChest},
+    {"get_small_box_ads_cnt", AchievementID::GetFreeGoldChestFromAd},
+    {"reset_stats_cnt", AchievementID::Reset},
+    {"fatality_cnt", AchievementID::SuccessFatality},
+    {"haymaker_cnt", AchievementID::SuccessHaymaker},
+    {"attack_cnt", AchievementID::SuccessNormalAttack},
+    {"drop_cnt", AchievementID::Death_Fall_InField},
+    {"die_goblin_cnt", AchievementID::Death_By_Goblin},
+    {"die_prog_cnt", AchievementID::Death_By_Frog},
+    {"die_skeleton_cnt", AchievementID::Death_By_Skeleton},
+    {"jump_cnt", AchievementID::Jump},
+    {"gold_accrue", AchievementID::EarnedGold},
+    {"die_minotaurs", AchievementID::Death_By_MinosAttack},
+    {"die_minotaurs_drop", AchievementID::Death_By_MinosFall},
+    {"get_boss_atk_cnt", AchievementID::GetMultiplePower},
+    {"buy_big_box_cnt", AchievementID::BuyLargeChest},
+    {"get_small_box_dungeon_cnt", AchievementID::RiverOfFlame_Get_Small_Chest},
+    {"get_big_box_dungeon_cnt", AchievementID::RiverOfFlame_Get_Large_Chest},
+    {"get_high_box_dungeon_cnt", AchievementID::RiverOfFlame_Clear},
+    {"die_dungeon_drop_cnt", AchievementID::RiverOfFlame_Death_Fall},
+    {"die_dungeon_without_boss_cnt", AchievementID::RiverOfFlame_Death_By_Monster},
+    {"die_dungeon_boss_cnt", AchievementID::RiverOfFlame_Death_By_Boss},
+    {"kill_dungeon_boss_cnt", AchievementID::RiverOfFlame_Clear},
+};
+
+std::string ItemId(EquipmentPiece piece) {
+    return fmt::format("{}{}", kSlots[Index(piece.type)].letter, piece.index);
+}
+
+// The server knows no level above 50, though the hero goes further.
+int UploadedLevel(int64_t experience) {
+    constexpr size_t kHighestLevel = 50;
+    const auto thresholds = std::span(Constants::_requiredExp).first(kHighestLevel);
+    return static_cast<int>(std::ranges::upper_bound(thresholds, experience) - thresholds.begin());
+}
+
+Table CollectUser() {
+    Table user = {{"level", UploadedLevel(Data::GetPlayerExp())},
+                  {"exp", Data::GetPlayerExp()},
+                  {"gold", Data::GetInt(GameDataID::Gold)},
+                  {"time_ticket", Data::GetTimeTrialCount()}};
+    for (const Count& count : kCounts) user[count.name] = Data::GetInt(count.id);
+    for (const EquipmentType type : kWornEquipmentTypes) {
+        user[kSlots[Index(type)].name] = ItemId(EquipmentPiece::Worn(type));
+    }
+    return user;
+}
+
+Table CollectGeneral() {
+    Table general = {{"arrive_quest", Data::GetReachStepStoneQuestTargetIndex()},
+                     {"free_gold_time", Data::GetText(GameDataID::FreeChestRechargeTime)},
+                     {"free_gold_cnt", Data::GetInt(GameDataID::FreeChestGetCount)},
+                     {"purchase_cnt", 0}};
+    for (int slot = 0; slot < kQuestSlotCount; ++slot) {
+        const std::string name = kQuestNames[slot];
+        general[name] = Index(Data::GetQuestType(slot));
+        general[name + "_goal"] = Data::GetQuestRequiredCount(slot);
+        general[name + "_progress"] = Data::GetQuestClearCount(slot);
+        general[name + "_duration"] = Data::GetQuestRefreshTime(slot);
+    }
+    return general;
+}
+
+// Nothing in a saved game can be negative.
+template <class Number>
+std::optional<Number> Sound(std::optional<Number> number) {
+    return number >= 0 ? number : std::nullopt;
+}
+
+template <class Key>
+std::optional<int> SoundEntry(const std::map<Key, int>& table, const std::type_identity_t<Key>& key) {
+    const auto found = table.find(key);
+    return found == table.end() ? std::nullopt : Sound<int>(found->second);
+}
+
+// As it came, so that no digit is lost.
+std::optional<std::string> SoundInstant(const Json& instant) {
+    return Sound(instant.TryDouble()) ? std::optional<std::string>(Trim(instant.text())) : std::nullopt;
+}
+
+void RestoreUser(const Record& record) {
+    constexpr int64_t kMostGold = std::numeric_limits<int>::max();
+    if (const auto experience = Sound(record.exp)) Data::SetGameData(GameDataID::PlayerExp, *experience);
+    if (const auto gold = Sound(record.gold)) {
+        Data::SetGameData(GameDataID::Gold, static_cast<int>(std::min(*gold, kMostGold)));
+    }
+    if (const auto tickets = Sound(record.time_ticket)) Data::SetTimeTrialCount(*tickets);
+    for (const Count& count : kCounts) {
+        if (const auto value = Sound(record.*count.inRecord)) Data::SetGameData(count.id, *value);
+    }
+    for (int gem = 0; gem < kGemCount; ++gem) {
+        if (const auto count = SoundEntry(record.bracelet, gem + 1)) Data::SetTimeTrialGemCount(gem, *count);
+    }
+}
+
+void RestoreEquipment(const Record& record) {
+    for (const EquipmentPiece piece : EquipmentPiece::All()) {
+        const std::string& worn = record.*kSlots[Index(piece.type)].inRecord;
+        if (!worn.empty() && ParseNumber<int>(worn.substr(1)) == piece.index) {
+            Data::SetEquipmentIndex(piece.type, piece.index);
+        }
+        if (const auto level = SoundEntry(record.items, ItemId(piece))) {
+            Data::SetEquipmentLevel(piece.type, piece.index, *level);
+        }
+    }
+}
+
+void RestoreGeneral(const Json& general) {
+    const auto count = [&general](const std::string& name) { return Sound(general[name].TryInt()); };
+    for (int slot = 0; slot < kQuestSlotCount; ++slot) {
+        const std::string name = kQuestNames[slot];
+        if (const auto type = EnumFromIndex<QuestType>(count(name).value_or(-1))) Data::SetQuestType(slot, *type);
+        if (const auto goal = count(name + "_goal")) Data::SetQuestRequiredCount(slot, *goal);
+        if (const auto progress = count(name + "_progress")) Data::SetQuestClearCount(slot, *progress);
+        if (const auto time = SoundInstant(general[name + "_duration"])) Data::SetQuestRefreshTime(slot, *time);
+    }
+    if (const auto target = count("arrive_quest")) Data::SetReachStepStoneQuestTargetIndex(*target);
+    if (const auto taken = count("free_gold_cnt")) Data::SetGameData(GameDataID::FreeChestGetCount, *taken);
+    if (const auto time = SoundInstant(general["free_gold_time"])) {
+        Data::SetGameData(GameDataID::FreeChestRechargeTime, *time);
+    }
+}
+
+void RestoreAchievements(const Record& record) {
+    for (const auto& [name, id] : kAchievements) {
+        if (id == AchievementID::EnterBossStage) continue;
+        if (const auto count = SoundEntry(record.acheievment, name)) Data::SetAchievementCount(id, *count);
+    }
+}
+
+}  // namespace
+
+WebProtocol::ToServer::SaveV3 CollectSavedGame() {
+    WebProtocol::ToServer::SaveV3 save;
+    save.checksum = Table{{"armor", ""}, {"weapon", ""}};
+    save.user = CollectUser();
+    save.general = CollectGeneral();
+    for (const EquipmentPiece piece : EquipmentPiece::All()) (*save.items)[ItemId(piece)] = piece.Level();
+    for (const auto& [name, id] : kAchievements) (*save.achievement)[name] = Data::GetAchievementCount(id);
+    for (int gem = 0; gem < kGemCount; ++gem) {
+        save.bracelet[std::to_string(gem)] =
+            Table{{"bracelet_idx", gem + 1}, {"count", Data::GetTimeTrialGemCount(gem)}};
+    }
+    return save;
+}
+
+void RestoreSavedGame(const Record& record) {
+    Store().WriteTogether([&record] {
+        RestoreUser(record);
+        RestoreEquipment(record);
+        RestoreGeneral(record.general);
+        RestoreAchievements(record);
+    });
+}
+
+}  // namespace ostrela
