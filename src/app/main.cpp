@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "platform/base/log.h"
+#include "platform/window/window.h"
 
 using namespace ostrela;
 
@@ -16,7 +17,11 @@ int main(int argc, char** argv) try {
     if (options.engine.dataDirectory.empty()) options.engine.dataDirectory = DefaultDataDirectory();
     options.engine.soundOutput = SoundOutput::Device;
     options.engine.seed = std::random_device()();
+    Window window(options.engine.screenSize);
+    options.engine.screenSize = window.pixelSize();
+    options.engine.device = ReadDeviceFacts();
     Game game(options);
+    window.Run(game.engine());
     return 0;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());

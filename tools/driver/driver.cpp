@@ -7,6 +7,7 @@
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings_store.h"
+#include "platform/window/offscreen.h"
 
 namespace ostrela {
 

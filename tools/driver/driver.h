@@ -7,11 +7,14 @@
 
 #include "app/settings.h"
 #include "driver/temporary_directory.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/draw_stats.h"
 
 namespace ostrela {
 
 class Game;
 class Node;
+class Offscreen;
 class SettingsStore;
 struct InputEvent;
 
@@ -66,15 +69,23 @@ public:
     void Resume();
     void Send(const InputEvent& event);
 
+    // Both draw the game as it stands, and the first to be called starts the graphics driver. The picture has smooth
+    // edges; Draw does what a window without a GPU does in each frame.
+    Bitmap Picture();
+    DrawStats Draw();
+
     // Runs the lines of a script. What they print goes to `print`; a failure's message begins with the line's number.
     void Run(std::string_view script, const std::function<void(const std::string&)>& print = {});
 
 private:
+    Offscreen& offscreen();
+
     TemporaryDirectory _scratch;
     LaunchOptions _options;
     float _frameSeconds = 1.0f / 60;
     std::unique_ptr<SettingsStore> _storeBeforeStart;
     std::unique_ptr<Game> _game;
+    std::unique_ptr<Offscreen> _offscreen;
 };
 
 }  // namespace ostrela

@@ -48,6 +48,7 @@ const std::map<std::string_view, void (*)(Line)> kCommands = {
     {"tap", [](Line line) { line.driver.Tap(line.rest); }},
     {"back", [](Line line) { line.driver.Back(); }},
     {"show", [](Line line) { line.print(line.driver.Show(line.rest)); }},
+    {"shot", [](Line line) { line.driver.Picture().SavePng(std::string(line.rest)); }},
     {"wait", [](Line line) { line.driver.Wait(Parsed<float>(line.rest)); }},
 };
 

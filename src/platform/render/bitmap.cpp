@@ -14,6 +14,10 @@ Color Bitmap::At(int x, int y) const {
     return {channel(16) / alpha, channel(8) / alpha, channel(0) / alpha, alpha / 255};
 }
 
+void Bitmap::SwapRedAndBlue() {
+    for (uint32_t& pixel : pixels) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
 void Bitmap::SavePng(const std::string& file) const {
     // Cairo only reads them.
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data()));

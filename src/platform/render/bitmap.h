@@ -19,6 +19,8 @@ struct Bitmap {
 
     // Counted from the top left corner.
     Color At(int x, int y) const;
+    // To and from the order of bytes that GL has.
+    void SwapRedAndBlue();
     void SavePng(const std::string& file) const;
 };
 

@@ -37,8 +37,9 @@ void DrawScope::ClipTo(Vec3 low, Vec3 high) {
     clip = {low, high};
 }
 
-bool DrawList::Item::CanShareCallWith(const Item& other) const {
-    return !mesh.mesh && !other.mesh.mesh && AreAlike(paint, other.paint) && scope.clip == other.scope.clip;
+bool DrawList::Item::RunsOnInto(const Item& next) const {
+    return !mesh.mesh && !next.mesh.mesh && firstIndex + indexCount == next.firstIndex && AreAlike(paint, next.paint) &&
+           scope.clip == next.scope.clip;
 }
 
 bool DrawList::Sees(Vec3 center, float radius) const {
@@ -53,8 +54,7 @@ bool DrawList::Sees(const Mat4& box) const {
 }
 
 void DrawList::AddQuad(const Paint& paint, const std::array<DrawVertex, 4>& corners) {
-    static constexpr uint32_t kTwoTriangles[] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(paint, corners, kTwoTriangles);
+    AddTriangles(paint, corners, kQuadIndices);
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
@@ -66,7 +66,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
     item.scope.order += paint.order;
     const bool isFirst = _items.size() == _firstOwnItem;
     item.distance = isFirst ? DistanceOf(vertices.front().position) : _items.back().distance;
-    if (isFirst || !item.CanShareCallWith(_items.back()) || item.scope.order != _items.back().scope.order) {
+    if (isFirst || !_items.back().RunsOnInto(item) || item.scope.order != _items.back().scope.order) {
         _items.push_back(item);
     }
     _items.back().indexCount += indices.size();

@@ -19,6 +19,9 @@ struct DrawVertex {
     Color color = kWhite;
 };
 
+// The two triangles of four corners that go round.
+inline constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
 // How shapes are filled. They are unlit, seen from both sides, and never hide anything by their depth.
 struct Paint {
     // Null is plain white. It must live until the frame has been drawn.
@@ -68,7 +71,8 @@ public:
         uint32_t indexCount = 0;
 
         bool IsOpaque() const { return mesh.mesh && mesh.material->blend == Blend::Opaque; }
-        bool CanShareCallWith(const Item& other) const;
+        // Whether one draw call can do this and then the next.
+        bool RunsOnInto(const Item& next) const;
     };
 
     const Camera& camera() const { return *_camera; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/base/math.h"
+
+namespace ostrela {
+
+// A vertex shader linked with the fragment shader that every surface shares. The vertex shader hands over `tone`, and
+// when TEXTURED is defined also `place` and `glow`; it may call `Saturated`. All colours are premultiplied.
+class Program {
+public:
+    Program(std::string_view vertexShader, bool isTextured);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const;
+    // Sets a uniform of the program in use. The name must be a literal.
+    void Set(std::string_view name, float value);
+    void Set(std::string_view name, Vec2 value);
+    void Set(std::string_view name, Vec3 value);
+    void Set(std::string_view name, Vec4 value);
+    void Set(std::string_view name, const Mat4& value);
+
+private:
+    int Locate(std::string_view name);
+
+    uint32_t _id;
+    std::map<std::string_view, int> _locations;
+};
+
+}  // namespace ostrela
