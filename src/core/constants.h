@@ -76,7 +76,7 @@ struct Constants {
         5108213935,   6640605924,   8632756768,   11220365352,  14585201097,  18957531851,  24639982288,  32026715122,
         41631384278,  54113359380,  86562972761,  112527635515, 146263782390, 190141651483, 247170630702, 321300412104,
         417672500443, 542871111254, 705668964262, 917294300946};
-    // From the strongest kind of monster to the weakest, which is not the order of MonsterType.
+    // These three are not in the order of MonsterType: each kind, and the boss, chooses its entries.
     static constexpr std::array _monsterStartHp{65, 50, 35};
     static constexpr std::array _monsterStartAp{21, 17, 12};
     static constexpr std::array _monsterDiameter{2.0f, 1.6f, 1.2f};

@@ -1,6 +1,7 @@
 #include "platform/components.h"
 
 #include "platform/animation/animator.h"
+#include "platform/animation/particles.h"
 #include "platform/audio/speaker.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "platform/render/mesh_view.h"
 #include "platform/render/shadow.h"
 #include "platform/scene/component_registry.h"
+#include "platform/services/service_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -30,6 +32,7 @@ void RegisterPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {
 
     // Animation
     registry.Add<Animator>();
+    registry.Add<Particles>();
 
     // Physics
     registry.Add<Body>();
@@ -49,6 +52,9 @@ void RegisterPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {
 
     // Sound
     registry.Add<Listener>();
+
+    // Services
+    registry.Add<ServiceScreen>();
 }
 
 }  // namespace ostrela

@@ -1,3 +1,4 @@
+#include "core/constants.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/stored_value.h"
 #include "core/data/timer.h"
@@ -62,7 +63,9 @@ void GameDataManager::SetQuestMonsterType(MonsterType monsterType) {
 }
 
 ShrineType GameDataManager::GetQuestShrineType() {
-    return GetEnum<ShrineType>(Key(GameDataID::QuestShrineType));
+    // Only the shrines that have a name can be asked for.
+    const int namedCount = static_cast<int>(Constants::_shrineNameKey.size());
+    return static_cast<ShrineType>(GetIndex(Key(GameDataID::QuestShrineType), namedCount));
 }
 
 void GameDataManager::SetQuestShrineType(ShrineType shrineType) {

@@ -1,17 +1,12 @@
 #include "core/ui/loading_ui_controller.h"
 
+#include "platform/animation/particles.h"
 #include "platform/scene/fields.h"
-#include "platform/scene/time.h"
 
 namespace ostrela {
-namespace {
-
-constexpr float kSpinnerDegreesPerSecond = -300;
-
-}  // namespace
 
 void LoadingUIController::Describe(Fields& fields) {
-    fields.Link(FIELD(_spinner));
+    fields.Link(FIELD(_loadingEffect));
 }
 
 void LoadingUIController::OnBound() {
@@ -20,10 +15,7 @@ void LoadingUIController::OnBound() {
 
 void LoadingUIController::SetOnOffLoadingUI(bool isOn) {
     SetShown(isOn);
-}
-
-void LoadingUIController::OnFrame() {
-    _spinner->Turn(kForward, kSpinnerDegreesPerSecond * Time::UnscaledDelta());
+    _loadingEffect->Play();
 }
 
 }  // namespace ostrela

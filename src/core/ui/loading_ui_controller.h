@@ -16,10 +16,8 @@ public:
 
 private:
     void OnBound() override;
-    void OnFrame() override;
 
     Ref<Particles> _loadingEffect;
-    Ref<Node> _spinner;
 };
 
 // The short way to the game scene's overlay.
