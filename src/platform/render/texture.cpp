@@ -1,7 +1,5 @@
 #include "platform/render/texture.h"
 
-#include <algorithm>
-
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
@@ -40,16 +38,9 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
 
 void Texture::SetPixels(Bitmap bitmap) {
     _svg.clear();
+    _patches.clear();
     _size = bitmap.size;
     _bitmap = std::move(bitmap);
-    ++_version;
-}
-
-void Texture::Paste(const Bitmap& patch, PixelSize corner) {
-    for (int y = 0; y < patch.size.y; ++y) {
-        std::copy_n(patch.pixels.begin() + y * patch.size.x, patch.size.x,
-                    _bitmap.pixels.begin() + (corner.y + y) * _bitmap.size.x + corner.x);
-    }
     ++_version;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/scene/ref.h"
@@ -12,13 +13,20 @@ namespace ostrela {
 // or pixels given by code. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 class Texture : public Object {
 public:
+    struct Patch {
+        Bitmap bitmap;
+        // Counted from the top left.
+        PixelSize corner;
+    };
+
     static std::shared_ptr<Texture> Read(const std::string& path);
 
     Texture() = default;
     explicit Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
     void SetPixels(Bitmap bitmap);
-    // Overwrites some of the pixels that were given; `corner` counts from the top left.
-    void Paste(const Bitmap& patch, PixelSize corner);
+    // Covers some of the pixels that were given, at a fraction of the cost of giving them all again. Only for a texture
+    // that is drawn without smaller copies.
+    void Paste(Patch patch) { _patches.push_back(std::move(patch)); }
 
     // The resource path; empty for pixels given by code.
     const std::string& path() const { return _path; }
@@ -30,13 +38,16 @@ public:
     bool isScalable() const { return !_svg.empty(); }
     // A scalable texture at that many pixels; any other as it was given.
     Bitmap Rasterise(PixelSize pixels) const;
-    // Changes whenever the pixels do.
+    // Changes whenever all the pixels do.
     uint32_t version() const { return _version; }
+    // What has been pasted over them since, oldest first.
+    const std::vector<Patch>& patches() const { return _patches; }
 
 private:
     std::string _path;
     std::string _svg;
     Bitmap _bitmap;
+    std::vector<Patch> _patches;
     Vec2 _size{0};
     Vec4 _slice{0};
     uint32_t _version = 0;

@@ -61,7 +61,7 @@ void Atlas::Tidy() {
 Atlas::Region Atlas::Add(const Bitmap& picture) {
     const PixelSize corner = FindRoom(picture.size + kGap);
     Texture& page = _pages.back();
-    page.Paste(picture, corner);
+    page.Paste({picture, corner});
     const Vec2 topLeft = Vec2(corner) / page.size();
     const Vec2 bottomRight = Vec2(corner + picture.size) / page.size();
     return {&page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};

@@ -17,7 +17,8 @@ public:
     // Moves the origin to the nearest pixel's corner if the node is neither turned nor scaled.
     void SnapToPixels();
 
-    void SetTexture(const Texture* texture, float textureScale = 0);
+    // The scale is a Paint's.
+    void SetTexture(const Texture* texture, float textureScale = 1);
     void Quad(const Box& box, const Box& uv, Color color);
     // A triangle of points given as fractions of the box.
     void Triangle(const Box& box, const Box& uv, Color color, const std::array<Vec2, 3>& points);

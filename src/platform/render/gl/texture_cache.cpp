@@ -16,6 +16,13 @@ constexpr float kLargestSide = 2048;
 // Scales are rounded to steps, so that a sprite that grows is not rasterised anew in every frame.
 constexpr float kStepsPerDoubling = 3;
 
+void UploadPatch(Texture::Patch patch) {
+    auto& [bitmap, corner] = patch;
+    bitmap.SwapRedAndBlue();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
 }  // namespace
 
 TextureCache::Copy::Copy() {
@@ -42,10 +49,13 @@ void TextureCache::Bind(const Texture& texture, float scale, Edge edge) {
     const Key key{&texture, DetailFor(texture, scale), edge};
     Copy& copy = _copies[key];
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (copy.source && copy.version == texture.version()) return;
-    Upload(key);
-    copy.source = &texture;
-    copy.version = texture.version();
+    if (!copy.source || copy.version != texture.version()) {
+        Upload(key);
+        copy.source = &texture;
+        copy.version = texture.version();
+        copy.patchCount = 0;
+    }
+    while (copy.patchCount < texture.patches().size()) UploadPatch(texture.patches()[copy.patchCount++]);
 }
 
 void TextureCache::Upload(const Key& key) {

@@ -26,6 +26,7 @@ private:
         uint32_t id = 0;
         Ref<const Texture> source;
         uint32_t version = 0;
+        size_t patchCount = 0;
     };
     struct Key {
         const Texture* texture;
