@@ -3,7 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "gameplay/quests/quest_ui_controller.h"
+#include "core/data/game_types.h"
+#include "platform/scene/component.h"
 
 namespace ostrela {
 
@@ -17,9 +18,9 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Sequence PutOutGlow(int slotIndex);
+    Sequence SlideAway(int slotIndex);
 
-    std::array<Ref<Node>, QuestUIController::kSlotCount> _questProgressUI;
+    std::array<Ref<Node>, kQuestSlotCount> _questProgressUI;
     // Newest first.
     std::vector<int> _enabledIndexList;
 };

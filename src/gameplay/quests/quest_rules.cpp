@@ -1,0 +1,89 @@
+#include "gameplay/quests/quest_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/constants.h"
+#include "core/data/game_data_manager.h"
+#include "core/text/localization_manager.h"
+#include "platform/base/random.h"
+#include "platform/base/text.h"
+
+namespace ostrela {
+namespace {
+
+constexpr int kFirstKind = static_cast<int>(QuestType::KillTheParticularMonster);
+constexpr int kLastKind = static_cast<int>(QuestType::Haymaker);
+
+constexpr std::array<Quest, 4> kFirstQuests{{
+    {QuestType::KillTheParticularMonster, 5, MonsterType::Frog},
+    {QuestType::FatalityAttack, 5},
+    {QuestType::KillTheParticularMonsterInThisGame, 5, MonsterType::Goblin},
+    {QuestType::FatalityAttackInThisGame, 4},
+}};
+
+int DrawGoal(QuestType kind, RandomSource& random) {
+    switch (kind) {
+        case QuestType::GetShrine:
+        case QuestType::KillMino: return 1;
+        case QuestType::KillTheParticularMonster:
+        case QuestType::FatalityAttack:
+        case QuestType::BehindAttack: return random.Int(15, 31);
+        case QuestType::GetGold: return random.Int(80, 150);
+        case QuestType::KillTheParticularMonsterInThisGame: return random.Int(4, 9);
+        default: return random.Int(8, 15);
+    }
+}
+
+template <class Kind>
+Kind DrawOneOf(size_t count, RandomSource& random) {
+    return static_cast<Kind>(random.Int(0, static_cast<int>(count)));
+}
+
+std::string WithNames(std::string_view idStem, QuestType kind) {
+    std::string text = Localized(fmt::format("{}{}", idStem, static_cast<int>(kind) - kFirstKind));
+    if (kind == QuestType::GetShrine) {
+        const auto shrine = static_cast<size_t>(GameDataManager::GetQuestShrineType());
+        return ReplaceAll(text, "*Shrine_name", Localized(Constants::_shrineNameKey.at(shrine)));
+    }
+    if (kind == QuestType::KillMino) return ReplaceAll(text, "*Monster_bossname", Localized("MONSTER_MINOTAURS"));
+    const auto monster = static_cast<size_t>(GameDataManager::GetQuestMonsterType());
+    return ReplaceAll(text, "*Monster_name", Localized(Constants::_monsterTypeKey.at(monster)));
+}
+
+}  // namespace
+
+Quest DrawQuest(int receivedCount, std::span<const QuestType> heldKinds, RandomSource& random) {
+    if (const auto turn = static_cast<size_t>(receivedCount); turn < kFirstQuests.size()) return kFirstQuests[turn];
+
+    std::vector<QuestType> kinds;
+    for (int value = kFirstKind; value <= kLastKind; ++value) {
+        const auto kind = static_cast<QuestType>(value);
+        if (std::ranges::count(heldKinds, kind) == 0) kinds.push_back(kind);
+    }
+    Quest quest{kinds[DrawOneOf<size_t>(kinds.size(), random)]};
+    quest.goal = DrawGoal(quest.kind, random);
+    if (quest.kind == QuestType::KillTheParticularMonster ||
+        quest.kind == QuestType::KillTheParticularMonsterInThisGame) {
+        quest.monster = DrawOneOf<MonsterType>(Constants::_monsterTypeKey.size(), random);
+    } else if (quest.kind == QuestType::GetShrine) {
+        quest.shrine = DrawOneOf<ShrineType>(Constants::_shrineNameKey.size(), random);
+    }
+    return quest;
+}
+
+std::string QuestTitle(QuestType kind) {
+    return WithNames("QUEST_TITLE_", kind);
+}
+
+std::string QuestBody(QuestType kind, int goal) {
+    return ReplaceAll(WithNames("QUEST_TEXT_", kind), "*Count", std::to_string(goal));
+}
+
+std::string QuestProgressText(int count, int goal) {
+    return fmt::format("{} / {}", count, goal);
+}
+
+}  // namespace ostrela
