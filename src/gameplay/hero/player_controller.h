@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_types.h"
+#include "core/data/game_types.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game_types.h"
+#include "core/data/game_types.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -36,7 +36,7 @@ public:
     std::array<float, kPointStatCount> _pointPlusStat{};
     std::array<float, kStatisticCount> _statistics{};
     int _remainStatPoint = 0;
-    std::array<int, kGemKindCount> _gemLevel{};
+    std::array<int, kGemCount> _gemLevel{};
 
 protected:
     void OnCreate() override { RefreshParameter(); }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/game_types.h"
+#include "core/data/game_types.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/game_types.h"
+#include "core/data/game_types.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -62,7 +62,7 @@ public:
     // Where loot flies to.
     Ref<Text> _earnedGoldText;
     Ref<Image> _timeTrialGoldImage;
-    std::array<Ref<Image>, kGemKindCount> _timeTrialGemImage;
+    std::array<Ref<Image>, kGemCount> _timeTrialGemImage;
 };
 
 inline RunHud& Hud() {
