@@ -5,6 +5,7 @@
 #include "core/data/game_data_manager.h"
 #include "core/text/number_text.h"
 #include "core/ui/button_sound.h"
+#include "core/ui/ui_helper.h"
 #include "gameplay/hero/player_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/fields.h"
@@ -18,8 +19,7 @@ constexpr std::array kPointIds{GameDataID::HealthPoint, GameDataID::AttackPoint,
 constexpr std::string_view kHighlightClip = "UI_Hightlighting";
 
 void PlaceAfter(const Node& row, std::string_view text, std::string_view leadingText) {
-    const Text& leader = row.Get<Text>(leadingText);
-    row.Get<Rect>(text).SetAnchoredX(leader.rect().anchoredPosition().x + leader.preferredWidth() + 5);
+    UIHelper::PlaceAfter(row.Get<Text>(text), row.Get<Text>(leadingText), 5);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/equipment/chest_draw.h"
 #include "core/text/localization_manager.h"
+#include "core/ui/ui_helper.h"
 #include "platform/base/enum_names.h"
 #include "platform/ui/text.h"
 
@@ -27,10 +28,6 @@ void ShowGold(Text& label, std::string_view amount) {
     label.SetColor(Constants::_rarityColor[Index(Rarity::Unique)]);
 }
 
-void PlaceAfter(Text& label, const Text& previous) {
-    label.rect().SetAnchoredX(previous.rect().anchoredPosition().x + previous.preferredWidth() + kGap);
-}
-
 }  // namespace
 
 std::string ChestName(ChestType chest) {
@@ -46,9 +43,9 @@ void ChestContentsLine::Show(ChestType chest) const {
         ShowRarity(bottomRarityText, LowestRarityIn(chest));
         ShowRarity(topRarityText, Rarity::Legendary);
     }
-    PlaceAfter(bottomRarityText, chanceForText);
-    PlaceAfter(swungDashText, bottomRarityText);
-    PlaceAfter(topRarityText, swungDashText);
+    UIHelper::PlaceAfter(bottomRarityText, chanceForText, kGap);
+    UIHelper::PlaceAfter(swungDashText, bottomRarityText, kGap);
+    UIHelper::PlaceAfter(topRarityText, swungDashText, kGap);
 }
 
 void ShowChestContents(Node& line, ChestType chest, int count) {
