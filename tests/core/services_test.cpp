@@ -1,0 +1,145 @@
+#include "core/dialog_test.h"
+#include "core/services/achievements.h"
+#include "core/services/ad_mob_manager.h"
+#include "core/services/rewarded_ad_manager.h"
+#include "core/text/localization_manager.h"
+#include "platform/audio/speaker.h"
+#include "platform/base/enum_names.h"
+#include "platform/services/game_services.h"
+#include "platform/services/service_screen.h"
+
+namespace ostrela {
+namespace {
+
+class AdvertisingTest : public DialogTest {
+protected:
+    void StartAdvertising() {
+        LoadDialogs();
+        AdMobManager::GetSharedInstance();
+        RewardedAdManager::GetSharedInstance();
+        Step();
+    }
+    void FailEveryLoad() { engine().config().settings["OSTRELA_AD_FAIL_LOADS"] = "1"; }
+    void AskForVideo() { RewardedAdManager::GetSharedInstance().ShowVideoAds(Trace('r'), Trace('f')); }
+    void CloseCard() {
+        Until(kCloseService);
+        Tap(kCloseService);
+        Step();
+    }
+    bool EndRun() {
+        AdMobManager::GetSharedInstance().CountRunEnd();
+        return ServiceScreen::IsAnyOpen();
+    }
+};
+
+TEST_F(AdvertisingTest, AVideoHoldsThePlayerForThreeRealSecondsAndThenRewardsOnce) {
+    StartAdvertising();
+    Time::SetScale(0);
+    AskForVideo();
+    Wait(2.8f);
+    EXPECT_FALSE(IsShown(kCloseService));
+    TapCorner();
+    Back();
+    EXPECT_EQ(_trace, "");
+
+    Wait(0.3f);
+    Back();
+    Step();
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+    EXPECT_EQ(_trace, "r") << "the key that closed the card was also the game's";
+
+    AskForVideo();
+    CloseCard();
+    Back();
+    EXPECT_EQ(_trace, "rrb");
+}
+
+TEST_F(AdvertisingTest, ALoadThatFailsLaterDoesNotAnswerAFinishedRequest) {
+    StartAdvertising();
+    AskForVideo();
+    FailEveryLoad();
+    CloseCard();
+    Wait(1);
+    EXPECT_EQ(_log.Count("HandleRewardBasedVideoFailedToLoad"), 1);
+    EXPECT_EQ(_trace, "r");
+
+    AskForVideo();
+    EXPECT_EQ(_trace, "rf");
+}
+
+TEST_F(AdvertisingTest, TheCardOutlastsASceneLoadButTheCallbacksDoNot) {
+    StartAdvertising();
+    AskForVideo();
+    LoadDialogs();
+    TapCorner();
+    CloseCard();
+    EXPECT_EQ(_trace, "");
+}
+
+TEST_F(AdvertisingTest, WithoutAdvertisementsThePlayerIsToldAndARunEndsUndisturbed) {
+    FailEveryLoad();
+    StartAdvertising();
+    OfferRewardedVideo(Trace('r'));
+    EXPECT_EQ(TextOf("PopupUIController._scriptText"), Localized("POPUP_NOADV_TEXT"));
+    Tap(kOk);
+    EXPECT_FALSE(EndRun());
+    EXPECT_FALSE(EndRun());
+    EXPECT_EQ(_trace, "");
+}
+
+TEST_F(AdvertisingTest, EverySecondRunEndShowsASilentInterstitialThatRespectsTheMuteSwitch) {
+    StartAdvertising();
+    for (const bool isMuted : {false, true}) {
+        AudioManager::GetSharedInstance().SetSfxMute(isMuted);
+        EXPECT_FALSE(EndRun());
+        ASSERT_TRUE(EndRun());
+        EXPECT_TRUE(IsShown(kCloseService));
+        Wait(0.2f);
+        EXPECT_EQ(Listener::Volume(), 0);
+        Tap(kCloseService);
+        Wait(1.2f);
+        EXPECT_EQ(Listener::Volume(), isMuted ? 0 : 1);
+    }
+}
+
+class GameServicesTest : public DialogTest {
+protected:
+    static std::string Row(int index, std::string_view child) {
+        return fmt::format("ServiceScreen/Window/Panel/Rows/Row{}/{}", index, child);
+    }
+    void SignIn() {
+        GameServices::Get().SignIn({&Find("#Screen"), [this](bool success) { _trace += success ? 's' : 'f'; }});
+        EXPECT_FALSE(GameServices::Get().isSignedIn()) << "no service answers inside the call";
+        Step();
+    }
+};
+
+TEST_F(GameServicesTest, WhatASignedInPlayerEarnsIsListedAfterARestart) {
+    LoadDialogs();
+    UnlockAchievement(Achievement::HundredGoblins);
+    ReportLeaderboardScore(999);
+    SignIn();
+    UnlockAchievement(Achievement::BossClear);
+    for (const int score : {12, 140, 3, 55, 8, 55}) ReportLeaderboardScore(score);
+    Quit();
+
+    LoadDialogs();
+    ShowAchievementsScreen();
+    for (const Achievement achievement : EnumValues<Achievement>()) {
+        EXPECT_EQ(IsShown(Row(Index(achievement), "Highlight")), achievement == Achievement::BossClear);
+    }
+    TapCorner();
+    Back();
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+
+    ShowLeaderboardScreen();
+    for (int place = 0; const int score : {140, 55, 55, 12, 8}) {
+        EXPECT_TRUE(TextOf(Row(place++, "Title")).ends_with(fmt::format(" {}", score)));
+    }
+    Tap(kCloseService);
+    EXPECT_FALSE(ServiceScreen::IsAnyOpen());
+    EXPECT_EQ(_trace, "s");
+}
+
+}  // namespace
+}  // namespace ostrela
