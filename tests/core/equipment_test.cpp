@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -77,6 +78,20 @@ TEST_F(EquipmentTest, EverySlotHasAllRaritiesAndRarerIsStrongerAndScarcer) {
         }
     }
     EXPECT_EQ(kinds.size(), 20u);
+}
+
+TEST_F(EquipmentTest, EachRarityRaisedToLevelTenKeepsPaceWithAFurtherStretchOfMonsters) {
+    constexpr int kMonsterLevels[] = {8, 10, 15, 20, 25};
+    for (const EquipmentPiece piece : EquipmentPiece::All()) {
+        const auto levelsGrown = static_cast<float>(kMonsterLevels[Index(piece.GetRarity())] - 1);
+        const float frogHp =
+            Constants::_monsterStartHp[kFrogHpEntry] * std::pow(Constants::_monsterHpGrowthRate, levelsGrown);
+        const float hardestBlow =
+            Constants::_monsterStartAp[0] * std::pow(Constants::_monsterApGrowthRate, levelsGrown);
+        // A weapon still kills in one blow, and each armour piece alone takes one.
+        EXPECT_GE(MainStat(piece, 10), piece.type == EquipmentType::Weapon ? frogHp : hardestBlow)
+            << piece.DisplayName();
+    }
 }
 
 TEST_F(EquipmentTest, OnlyTheMainStatGrowsPastTheTables) {

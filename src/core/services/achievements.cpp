@@ -71,9 +71,9 @@ void ShowLeaderboardScreen() {
     for (size_t place = 0; place < kPlaceIcons.size(); ++place) {
         const bool isTaken = place < scores.size();
         const std::string score =
-            isTaken ? ReplaceAll(Localized("SERVICES_SCORE"), "*Count", std::to_string(scores[place])) : "-";
+            isTaken ? ReplaceAll(Localized("SERVICES_SCORE"), "*Count", std::to_string(scores[place])) : "";
         const std::string holder = isTaken ? GameServices::Get().UserName() : Localized("SERVICES_NO_SCORE");
-        rows.push_back({IconPath(kPlaceIcons[place]), fmt::format("#{}  {}", place + 1, score), holder, isTaken});
+        rows.push_back({IconPath(kPlaceIcons[place]), fmt::format("#{}   {}", place + 1, score), holder, isTaken});
     }
     ShowList("SERVICES_LEADERBOARD", rows);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/base/setting.h"
 #include "platform/base/text.h"
+#include "platform/net/crypto.h"
+#include "platform/net/device_id.h"
 #include "platform/storage/settings_store.h"
 
 namespace ostrela {
@@ -33,7 +35,8 @@ void GameServices::SignIn(Callback<bool> answer) {
 }
 
 std::string GameServices::UserId() const {
-    return "local";
+    // Other services may see this, so it must not give the device's own identifier away.
+    return "local-" + Md5Hex(DeviceUniqueIdentifier());
 }
 
 std::string GameServices::UserName() const {
