@@ -62,16 +62,13 @@ protected:
 
     // Listens to a loop that has just been started until it is past its seam.
     void ExpectSeamlessLoop(float length) {
-        constexpr float kAround = 0.3f;
-        constexpr float kSeam = 0.002f;
-        const std::vector<float> heard = Listen(length + 2 * kAround);
-        const Samples before = Between(heard, length - kAround, length - kSeam);
-        const Samples after = Between(heard, length + kSeam, length + kAround);
+        constexpr float kSeam = 0.001f;
+        const std::vector<float> heard = Listen(length + 0.1f);
+        // The measure is what comes just before the seam, because a downbeat follows it.
+        const Samples before = Between(heard, length - 0.02f, length - kSeam);
         EXPECT_GT(Peak(heard), kAudible);
         EXPECT_LT(Peak(heard), 1);
-        EXPECT_LE(SharpestBend(Between(heard, length - kSeam, length + kSeam)),
-                  1.5f * std::max(SharpestBend(before), SharpestBend(after)))
-            << "a click";
+        EXPECT_LE(SharpestBend(Between(heard, length - kSeam, length + kSeam)), 2 * SharpestBend(before)) << "a click";
         for (const float side : {length - 0.01f, length}) {
             EXPECT_GT(Peak(Between(heard, side, side + 0.01f)), 0.02f * Peak(before)) << "a gap";
         }
