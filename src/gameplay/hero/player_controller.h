@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
-#include "core/data/game_types.h"
+#include "core/game_types.h"
+#include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -17,7 +17,6 @@ class Image;
 class MonsterController;
 class Particles;
 class PlayerParameterController;
-class RunHost;
 class TargetTileController;
 class WeaponTrailController;
 
@@ -42,6 +41,9 @@ public:
         Death,
     };
 
+    // Out of every camera's sight.
+    static constexpr float kTeleportHeight = 30;
+
     static inline Ref<PlayerController> _sharedInstance;
 
     void Describe(Fields& fields) override;
@@ -61,6 +63,8 @@ public:
     void SetWaitInput(bool isDelay);
     void ProcessTouchDown();
     void ProcessTouchUp();
+    // How near the monster he must come down to strike it dead.
+    float StrikeReach(const MonsterController& monster) const;
 
     // What a landing leads to.
     void LandOn(const TargetTileController& tile);
@@ -74,7 +78,7 @@ public:
     void PortalGetState();
     void ClearTutorial(bool isEmpty, bool isFatality);
 
-    // Loot. Moves the buff to the front of the list, starts it afresh and redraws the icons.
+    // Moves the buff to the front of the list, starts it afresh and redraws the icons.
     void GrantBuff(ShrineType kind);
     // Adds the chest to the run's and announces it.
     void GrantChest(ChestType kind);
@@ -91,7 +95,6 @@ public:
     void InstantDungeonClear();
 
     // Death and the ways back.
-    void SetDamage(int damage);
     // A fall, which ends the run or is tried again in the tutorial.
     void DieByFalling();
     void SetDieState(bool isRagdoll);
@@ -101,6 +104,8 @@ public:
     void ReviveAdOkEvent();
     void SetTutorialDieState();
     void ReviveTutorialDieState();
+    // From his death until a revive, and once the dungeon's boss stage has ended.
+    bool isRunOver() const { return _isRunOver; }
 
     Ref<PlayerParameterController> _paramCtrl;
     PlayerState _playerState = PlayerState::MainMenu;
@@ -136,14 +141,118 @@ public:
     int _haymakerCnt = 0;
     float _timeTrialDuration = 0;
 
-protected:
+private:
     void OnBound() override;
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
-private:
+    // Poses and motions that the topics share.
+    void Halt(PlayerState state);
+    void Crouch();
+    void Cheer();
+    void Stand();
+    void Lower();
+    void TurnToTarget(float seconds);
+    Sequence PassThroughGround();
+    void AskForNextTarget();
+
+    // Hit points.
+    bool isAlive() const { return _playerState != PlayerState::Death && _playerHp > 0; }
+    void ShowHp(int hp) const;
+    void TakeBlow(int damage);
+    void Heal(int amount);
+    void Regenerate();
+    void DrainLife(float amount);
+    void HealGradually();
+    Sequence PlayerGaugeRecharge(int targetHp);
+
+    // The jump.
+    Sequence WaitInputAction(bool isDelay);
+    void ShowGauge();
+    bool NeedsGuides() const;
+    float DistanceToTarget() const;
+
+    // Combat.
+    MonsterController& TargetMonster() const;
+    int BlowDamage(int multiplier = 1) const;
+    Sequence SwingTrail(float seconds);
+    Sequence DashAndSwing();
+    Sequence WindUpStrike(float seconds);
+    Sequence StrikeAtMonster(float swingSeconds);
+    void PlayStrikeImpact();
+    void SlayTarget(bool isHaymaker);
+    void SetCombo(int count);
+    Sequence FollowThrough(float goldFactor);
+    Sequence DashToMonster();
+    Sequence FatalityAttack(bool isHaymaker);
+    Sequence ResumeRun(bool isLevelUp);
+
+    // Loot and buffs.
+    float KillGoldFactor() const;
+    void RollGold(float factor);
+    void DropGold(int amount);
+    void StoreRunGold();
+    bool GrantExperience();
+    void GrantTickets(int count);
+    bool CountDown(int& actionsLeft, std::initializer_list<ShrineType> entries);
+    void CountDownAttackBuff();
+    void CountDownGoldBuff();
+    void CountDownFatalityBuff();
+
+    // Event tiles.
+    void StepOntoEventTile();
+    Sequence WaypointAction();
+    Sequence ShrineAction(ShrineType kind);
+    Sequence TakePrize(Callback<> grant);
+    void GrantShrine(ShrineType kind);
+    void GrantWheelPrize(int outcome);
+
+    // The boss stage.
+    void BeginArenaFlyIn();
+    Sequence PortalAction();
+    Sequence DungeonEntranceAction();
+    Sequence LandingFloorAction();
+    Sequence AttackToBossAction();
+    Sequence RecoveryAction();
+    Sequence BeginNextTurn();
+    Sequence ClearBossAction();
+
+    // Death.
+    void Collapse();
+    void EnterDeath();
+    void ReportRun() const;
+    Sequence DeathAction();
+    void OfferRevive();
+    Sequence ReviveAction();
+
+    // The tutorial.
+    Sequence TutorialDieAction();
+    Sequence TutorialStepAction();
+    Sequence TutorialAttackAction();
+    Sequence TutorialFatalityAction();
+
+    Ref<Animator> _animator;
+    Ref<Body> _body;
+    Ref<Collider> _collider;
     Ref<CameraController> _cameraCtrl;
+    Ref<Image> _dirGuideImage;
+    Ref<Image> _powerGuideImage;
+    Ref<Particles> _fatalityBound;
+    Ref<GetGoldActionController> _getGoldEffect;
+    Ref<Particles> _fatalityEffect;
+    Ref<Particles> _candyFatalityEffect;
+    Ref<Particles> _lifeDrainEffectParticle;
+    Ref<Particles> _hpRegenEffectParticle;
+
+    // Whether the charge is rising.
+    bool _isFill = false;
+    float _fillSpeed = 0.5f;
+    // The gauge's speed counts its cleared actions from the revive offer.
+    int _reviveCount = 0;
+    int _reviveIndex = 0;
+    bool _isRunOver = false;
+    // How much of the run's gold is in the store already.
+    int _storedGoldCount = 0;
 };
 
 inline PlayerController& Hero() {

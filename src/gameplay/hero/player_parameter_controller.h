@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/data/game_types.h"
 #include "platform/scene/component.h"
@@ -17,6 +18,8 @@ public:
     // Health, Attack and Fatality take stat points.
     static constexpr int kPointStatCount = 3;
     static constexpr int kStatisticCount = 10;
+    // By StatType.
+    using Statistics = std::array<float, kStatisticCount>;
 
     void RefreshParameter();
     // True when the hero gained a level; the level-up window then gives him his next target.
@@ -34,18 +37,24 @@ public:
     std::array<int, kPointStatCount> _statPoint{};
     // What the points add.
     std::array<float, kPointStatCount> _pointPlusStat{};
-    std::array<float, kStatisticCount> _statistics{};
+    Statistics _statistics{};
     int _remainStatPoint = 0;
     std::array<int, kGemCount> _gemLevel{};
 
-protected:
-    void OnCreate() override { RefreshParameter(); }
-
 private:
+    void OnBound() override { RefreshParameter(); }
+
     float statistic(StatType type) const { return _statistics[static_cast<size_t>(type)]; }
-    void RefreshStatistics();
     void LevelUp();
     Sequence HandOverToLevelUpWindow();
 };
+
+int LevelForExp(int64_t exp);
+// The base values raised by what the stat points add, by the worn pieces' sums and by the red gem.
+PlayerParameterController::Statistics CombineStatistics(std::span<const float> fromPoints,
+                                                        const PlayerParameterController::Statistics& fromEquipment,
+                                                        int redGemLevel);
+// What a kill is worth after the penalty for a weaker monster and the boost in per cent.
+int64_t ExpGain(int64_t exp, int heroLevel, int monsterLevel, float boost);
 
 }  // namespace ostrela

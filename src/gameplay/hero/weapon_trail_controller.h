@@ -8,7 +8,6 @@
 
 namespace ostrela {
 
-class Mesh;
 class MeshView;
 struct Material;
 
@@ -32,7 +31,7 @@ public:
     void SetTrailEffectMaterial(int index);
 
 private:
-    void OnBound() override;
+    void OnCreate() override;
     void OnAfterFrame() override;
 
     void TakeSample();

@@ -44,6 +44,21 @@ public:
     float _boundRadius = 0;
     // Whether the display shows its panel.
     bool _isDisplayUI = true;
+
+private:
+    void OnBound() override;
+
+    void SetUp(Node& playerTransform, int level, float diameter);
+    void StartleToward(Vec3 point);
+    Sequence DieAction(bool isFatality, bool isHaymaker);
+    Sequence RunawayAction();
+
+    Ref<Node> _playerTransform;
+    Ref<Animator> _animator;
+    Ref<Particles> _boundEffect;
+    Ref<Particles> _portal;
+    Vec3 _homePosition = kZero;
+    Quat _homeRotation = kNoRotation;
 };
 
 }  // namespace ostrela

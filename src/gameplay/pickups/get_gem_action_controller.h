@@ -14,12 +14,10 @@ class GetGemActionController final : public Component {
 public:
     void CreateGem(int gemIndex, int count, Node& targetTransform);
 
-protected:
-    void OnCreate() override;
-
 private:
     static constexpr int kPoolSize = 12;
 
+    void OnCreate() override;
     Sequence FlyGem(Ref<Image> image, int gemIndex, Ref<Node> target);
 
     std::array<Ref<Image>, kPoolSize> _gemImage;

@@ -12,12 +12,10 @@ public:
     // The coins are worth `count` together.
     void CreateCoin(int count, Node& targetTransform);
 
-protected:
-    void OnCreate() override;
-
 private:
     static constexpr int kPoolSize = 40;
 
+    void OnCreate() override;
     Sequence FlyCoin(Ref<Node> coin, int value);
     Vec3 TargetInWorld() const;
 
