@@ -97,6 +97,8 @@ Sequence PlayerController::DungeonEntranceAction() {
 void PlayerController::LandingFloorState() {
     _playerState = PlayerState::WaitBossAttackState;
     _body->SetVelocity(kZero);
+    PlaySound("Landing");
+    _dustEffect->Play();
     Crouch();
     Start(LandingFloorAction());
 }
@@ -137,6 +139,7 @@ void PlayerController::HitByBoss() {
     _body->SetKinematic(false);
     _body->AddForce(kThrowForce * Normalized(-4.0f * node().forward() + kUp));
     Start(PassThroughGround());
+    _hitEffect->Play();
     TakeBlow(Arena()._bossCtrl->_attack);
     CountDownAttackBuff();
     CountDownFatalityBuff();

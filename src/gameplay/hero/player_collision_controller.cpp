@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
 #include "gameplay/boss/boss_controller.h"
 #include "gameplay/boss/boss_stage_controller.h"
@@ -99,7 +98,6 @@ void LandOnTile(Collider& top) {
 }
 
 void LandOnFloor(Node& floor) {
-    PlaySound("Landing");
     Hero().SetNextTarget(Arena()._bossCtrl->node());
     Hero().LandingFloorState();
     Arena().CheckSafeLanding(floor);

@@ -97,6 +97,7 @@ Sequence PlayerController::DashAndSwing() {
     TargetMonster().Attack();
     co_await Seconds(0.1f);
     co_await SwingTrail(0.2f);
+    _hitEffect->Play();
 }
 
 Sequence PlayerController::DashToMonster() {
@@ -163,13 +164,13 @@ Sequence PlayerController::StrikeAtMonster(float swingSeconds) {
 void PlayerController::PlayStrikeImpact() {
     PlaySound("FatalityEffect");
     _cameraCtrl->CameraShakeOn({0, -1.5f, 0}, 0.05f);
+    (_isInfiniteTrail ? _candyFatalityEffect : _fatalityEffect)->Play();
 }
 
 void PlayerController::SlayTarget(bool isHaymaker) {
     PlayStrikeImpact();
     TargetMonster().FataltiyByPlayer(isHaymaker);
     Hud().PlayFatalityTextEffect(_fatalityEffect->node().position(), isHaymaker);
-    (_isInfiniteTrail ? _candyFatalityEffect : _fatalityEffect)->Play();
 }
 
 Sequence PlayerController::FatalityAttack(bool isHaymaker) {

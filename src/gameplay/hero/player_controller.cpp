@@ -40,6 +40,8 @@ void PlayerController::Describe(Fields& fields) {
     fields.Link(FIELD(_candyFatalityEffect));
     fields.Link(FIELD(_lifeDrainEffectParticle));
     fields.Link(FIELD(_hpRegenEffectParticle));
+    fields.Link(FIELD(_hitEffect));
+    fields.Link(FIELD(_dustEffect));
 }
 
 void PlayerController::OnBound() {

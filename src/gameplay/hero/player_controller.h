@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/game_types.h"
+#include "core/data/game_types.h"
 #include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 
@@ -243,6 +243,8 @@ private:
     Ref<Particles> _candyFatalityEffect;
     Ref<Particles> _lifeDrainEffectParticle;
     Ref<Particles> _hpRegenEffectParticle;
+    Ref<Particles> _hitEffect;
+    Ref<Particles> _dustEffect;
 
     // Whether the charge is rising.
     bool _isFill = false;

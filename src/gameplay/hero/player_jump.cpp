@@ -138,11 +138,13 @@ void PlayerController::ProcessTouchUp() {
     _powerGuideImage->SetEnabled(false);
     _cameraCtrl->SetJumpingAngle();
     PlaySound("Jump");
+    _dustEffect->Play();
     if (CurrentRun()._tutorialPhase == Phase::WaitRelease) Hud().StopTutorialUI();
 }
 
 void PlayerController::LandOn(const TargetTileController& tile) {
     PlaySound("Landing");
+    _dustEffect->Play();
     _currTileIndex = tile._index;
     Hud().SetProgressUI();
     if (tile._tileType != TargetTileController::TileType::Portal) _nextTargetTransform = tile._monsterObj;

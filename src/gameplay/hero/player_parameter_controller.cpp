@@ -14,7 +14,6 @@
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_hud.h"
-#include "platform/animation/particles.h"
 #include "platform/base/enum_names.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
@@ -71,7 +70,7 @@ int64_t ExpGain(int64_t exp, int heroLevel, int monsterLevel, float boost) {
 
 void PlayerParameterController::RefreshParameter() {
     _characterLevel = LevelForExp(GameDataManager::GetPlayerExp());
-    for (int gem = 0; gem < kGemKindCount; ++gem) {
+    for (int gem = 0; gem < kGemCount; ++gem) {
         _gemLevel[gem] = GemLevelOf(GameDataManager::GetTimeTrialGemCount(gem)).level;
     }
     _remainStatPoint = kPointsPerLevel * (_characterLevel - 1);
@@ -102,9 +101,7 @@ void PlayerParameterController::LevelUp() {
     ++_characterLevel;
     SendAnalyticsEvent("Game", "Level Up", fmt::format("Lv.{}", _characterLevel));
     PlaySound("LevelUp");
-    Node& effect = Spawn("Prefab/Effect/LevelUp", node().position());
-    effect.Get<Particles>().Play();
-    effect.Destroy(5);
+    Spawn("Prefab/Effect/LevelUp", node().position()).Destroy(5);
     Hero()._playerHp = GetHealth();
     Hud().SetPlayerHp(GetHealth(), GetHealth());
     Start(HandOverToLevelUpWindow());

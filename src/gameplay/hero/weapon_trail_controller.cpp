@@ -4,6 +4,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_view.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
 
