@@ -18,6 +18,8 @@ public:
     static int GetMonsterHp(int level);
     static int GetMonsterAttack(int level);
 
+    // Stands at that local pose until his entrance, however the last meeting ended.
+    void WaitAt(Vec3 position, Quat rotation);
     void BossEntrance(const Node& target);
     void Attack();
     void HitByPlayer(int damage);
@@ -35,6 +37,8 @@ public:
 private:
     void OnCreate() override;
 
+    void Recoil(float fadeSeconds);
+
     Sequence EntranceAction(Vec3 target);
     Sequence AttackAction();
     Sequence HitAction();
@@ -47,8 +51,7 @@ private:
     int _stunAniIndex = 2;
 };
 
-// The dungeon's boss keeps up with the hero; a portal's boss grows with the tile on which he is first met.
-int DungeonBossLevel(int heroLevel);
+// A portal's boss grows in steps of five levels with the tile on which he is first met.
 int PortalBossLevel(int tileIndex);
 
 }  // namespace ostrela

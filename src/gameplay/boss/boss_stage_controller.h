@@ -28,6 +28,7 @@ public:
     void PickSafeFloor();
     void CheckSafeLanding(Node& floor);
     void PlayBossStageAction();
+    // By the boss's charge, which is the cue for a hero who stands on it to strike.
     void DestroyFloor(Node& floor);
 
     void BossStageClear();
@@ -67,7 +68,8 @@ private:
     Sequence ClearAction();
     Sequence DungeonFailedAction();
     Sequence PortalFailedAction();
-    Sequence ReturnToPath();
+    Sequence LeaveThrough(Ref<Node> portal);
+    void ReturnToPath();
     Node& PlaceChest() const;
     void ReportOutcome(bool isClear) const;
 

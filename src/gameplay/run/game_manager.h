@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "core/data/game_types.h"
@@ -82,6 +81,7 @@ public:
 
 private:
     using TileType = TargetTileController::TileType;
+    struct Lesson;
 
     void OnCreate() override;
     void OnStart() override;
@@ -93,27 +93,28 @@ private:
     Sequence TeleportIn();
     void CutToArrival();
     void PlaceArrivalTile();
-    void PlayStartTileEffect(std::string_view name) const;
+    void PlayTeleport() const;
 
     float GetNextDistance(int createdIndex, int targetTileIndex);
     Node& CreateTile(TileType type, Vec3 position, bool isWithEventTile = false) const;
     Node& AddTile(TileType type, Vec3 position);
     void AddStep(float z);
+    void CountTile();
+    void AimAt(const TargetTileController& tile, Node* eventTile, bool isDelay) const;
     void AddEventPair(float z);
     TileType DealEventTile();
     bool EndDungeonIfDue();
     Node& NewestTile() const { return *_tileTransformList.back(); }
 
     Sequence TutorialAction();
-    Sequence BeginLesson(float praiseSeconds);
+    Sequence BeginLesson(Lesson lesson);
     Sequence NextJumpOfRow(TutorialPhase phase);
     Sequence FinishTutorial();
     Sequence RetryTutorialAction();
-    void PassLesson(int step, TutorialPhase next);
     void GenerateTutorialTile(TutorialPhase phase);
     void SetTutorialTarget();
     void SaveTutorialPose();
-    void CentreNewestTile() const;
+    void StandOnNewestTile() const;
 
     void FlyGems(int gemIndex, int count) const;
     Sequence FlyExtraGems(int gemIndex, int count);
