@@ -13,6 +13,7 @@
 #include "gameplay/run/run_hud.h"
 #include "gameplay/world/camera_controller.h"
 #include "platform/animation/particles.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 
