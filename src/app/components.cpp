@@ -2,7 +2,6 @@
 
 #include "app/ci_scene_ui_controller.h"
 #include "core/text/plug_in_manager.h"
-#include "core/text/plug_in_manager.h"
 #include "core/text/text_localization_controller.h"
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/exit_question.h"
@@ -10,6 +9,24 @@
 #include "core/ui/popup_ui_controller.h"
 #include "core/ui/sprite_change_controller.h"
 #include "core/ui/storage_trouble_notice.h"
+#include "gameplay/boss/boss_controller.h"
+#include "gameplay/boss/boss_stage_controller.h"
+#include "gameplay/hero/player_collision_controller.h"
+#include "gameplay/hero/player_controller.h"
+#include "gameplay/hero/player_costume_controller.h"
+#include "gameplay/hero/player_parameter_controller.h"
+#include "gameplay/hero/weapon_trail_controller.h"
+#include "gameplay/monsters/monster_controller.h"
+#include "gameplay/path/target_tile_controller.h"
+#include "gameplay/path/wheel_of_fortune_controller.h"
+#include "gameplay/pickups/get_gem_action_controller.h"
+#include "gameplay/pickups/get_gold_action_controller.h"
+#include "gameplay/run/game_manager.h"
+#include "gameplay/world/background_manager.h"
+#include "gameplay/world/camera_controller.h"
+#include "gameplay/world/environment_manager.h"
+#include "gameplay/world/floor_controller.h"
+#include "gameplay/world/scenery_effects.h"
 #include "platform/scene/component_registry.h"
 
 namespace ostrela {
@@ -30,6 +47,27 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<StorageTroubleNotice>();
 
     // Gameplay
+    registry.Add<GameManager>();
+    registry.Add<TargetTileController>();
+    registry.Add<WheelOfFortuneController>();
+    registry.Add<BackgroundManager>();
+    registry.Add<EnvironmentManager>();
+    registry.Add<CameraController>();
+    registry.Add<FloorController>();
+    registry.Add<StartTileDestroyer>();
+    registry.Add<ThemeFogEffectController>();
+    registry.Add<ObeliskLightEffectController>();
+    registry.Add<TimeTrialBackgroundEffectController>();
+    registry.Add<BossStageController>();
+    registry.Add<BossController>();
+    registry.Add<PlayerController>();
+    registry.Add<PlayerParameterController>();
+    registry.Add<PlayerCollisionController>();
+    registry.Add<PlayerCostumeController>();
+    registry.Add<WeaponTrailController>();
+    registry.Add<MonsterController>();
+    registry.Add<GetGoldActionController>();
+    registry.Add<GetGemActionController>();
 
     // In-run interface
 
