@@ -21,12 +21,20 @@
 #include "gameplay/path/wheel_of_fortune_controller.h"
 #include "gameplay/pickups/get_gem_action_controller.h"
 #include "gameplay/pickups/get_gold_action_controller.h"
+#include "gameplay/quests/quest_progress_ui_controller.h"
+#include "gameplay/quests/quest_ui_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "gameplay/world/environment_manager.h"
 #include "gameplay/world/floor_controller.h"
 #include "gameplay/world/scenery_effects.h"
+#include "hud/earned_chest_ui_controller.h"
+#include "hud/level_up_ui_controller.h"
+#include "hud/monster_info_ui_controller.h"
+#include "hud/my_record_ui_controller.h"
+#include "hud/play_ui_controller.h"
+#include "hud/revive_ui_controller.h"
 #include "platform/scene/component_registry.h"
 
 namespace ostrela {
@@ -68,8 +76,16 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<MonsterController>();
     registry.Add<GetGoldActionController>();
     registry.Add<GetGemActionController>();
+    registry.Add<QuestUIController>();
+    registry.Add<QuestProgressUIController>();
 
     // In-run interface
+    registry.Add<EarnedChestUIController>();
+    registry.Add<LevelUpUIController>();
+    registry.Add<MonsterInfoUIController>();
+    registry.Add<MyRecordUIController>();
+    registry.Add<PlayUIController>();
+    registry.Add<ReviveUIController>();
 
     // Lobby
 }
