@@ -1,0 +1,77 @@
+#include "support/run_test.h"
+
+#include <fmt/core.h>
+
+#include "core/constants.h"
+#include "platform/base/fault.h"
+
+namespace ostrela {
+namespace {
+
+constexpr int kTimeTrialLevel = 5;
+constexpr int kMostJumpsToAnEvent = 120;
+
+// By GameMode.
+constexpr std::string_view kModeButtons[] = {"GameUIController._adventureModeButton",
+                                             "GameUIController._instantDungeonModeButton",
+                                             "GameUIController._timeTrialModeButton"};
+
+}  // namespace
+
+RunTest::RunTest() {
+    StoreValue(GameDataID::IsTutorialClear, 1);
+    StoreValue(GameDataID::IsRating, 1);
+    store().SetInt(StoredKey::kIsFirstPurchase, 1);
+}
+
+void RunTest::StoreLevel(int level) {
+    const int64_t exp = Constants::_requiredExp.at(level - 1);
+    store().SetInt("PlayerExp_lowBits", static_cast<int>(exp));
+    store().SetInt("PlayerExp_highBits", static_cast<int>(exp >> 32));
+}
+
+void RunTest::StoreWaypoint(int tileIndex) {
+    StoreValue(GameDataID::WaypointLevel, 1);
+    StoreValue(GameDataID::WaypointPos, tileIndex);
+}
+
+void RunTest::StoreWornPiece(EquipmentType type, int index) {
+    store().SetInt(fmt::format("{}Level{}", EnumName(type), index), 1);
+    store().SetInt(fmt::format("{}Index", EnumName(type)), index);
+}
+
+void RunTest::OpenLobby(GameMode mode) {
+    if (mode == GameMode::InstantDungeon) SetClock("2026-01-03 10:00:00");
+    if (mode == GameMode::TimeTrial && store().GetInt("PlayerExp_lowBits") == 0) StoreLevel(kTimeTrialLevel);
+    StoreValue(GameDataID::SelectedMode, Index(mode));
+    StartGame();
+    Until(kModeButtons[Index(mode)]);
+    Wait(0.5f);
+}
+
+void RunTest::StartRun(GameMode mode) {
+    OpenLobby(mode);
+    Tap(kModeButtons[Index(mode)]);
+    _pilot.WaitForTurn();
+}
+
+TargetTileController& RunTest::JumpUntilBeside(TileType type) {
+    for (int jump = 0; jump < kMostJumpsToAnEvent && _pilot.WaitForTurn(); ++jump) {
+        TargetTileController* event = EventTileBesideTarget();
+        if (event && event->_tileType == type && IsInReach(WithY(event->node().position(), 0))) return *event;
+        _pilot.Jump();
+    }
+    throw Fault("the hero met no {} tile", EnumName(type));
+}
+
+void RunTest::WaitForHero(HeroState state) {
+    WaitFor(EnumName(state), [state] { return Hero()._playerState == state; });
+}
+
+std::vector<const TargetTileController*> RunTest::Tiles() {
+    std::vector<const TargetTileController*> tiles;
+    for (const Ref<Node>& tile : CurrentRun().GetTileTransform()) tiles.push_back(&tile->Get<TargetTileController>());
+    return tiles;
+}
+
+}  // namespace ostrela
