@@ -9,7 +9,7 @@ namespace ostrela {
 inline constexpr int kLastTopRank = 10;
 
 // The top percentage that a rank is in, rounded up; nothing for a ranking without a size.
-constexpr std::optional<int64_t> RankPercentile(int rank, int rankSize) {
+constexpr std::optional<int64_t> RankPercentile(int rank, int64_t rankSize) {
     if (rankSize <= 0) return std::nullopt;
     return (int64_t{rank} * 100 + rankSize - 1) / rankSize;
 }
