@@ -35,6 +35,12 @@
 #include "hud/my_record_ui_controller.h"
 #include "hud/play_ui_controller.h"
 #include "hud/revive_ui_controller.h"
+#include "lobby/character/character_stat_ui_ctrl.h"
+#include "lobby/dungeon/instant_dungeon_select_ui_controller.h"
+#include "lobby/hub/game_ui_controller.h"
+#include "lobby/settings/setting_ui_controller.h"
+#include "lobby/shop/daily_first_purchase_ui_controller.h"
+#include "lobby/shop/master_key_in_app_ui_controller.h"
 #include "platform/scene/component_registry.h"
 
 namespace ostrela {
@@ -88,6 +94,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<ReviveUIController>();
 
     // Lobby
+    registry.Add<GameUIController>();
+    registry.Add<CharacterStatUICtrl>();
+    registry.Add<SettingUIController>();
+    registry.Add<MasterKeyInAppUIController>();
+    registry.Add<DailyFirstPurchaseUIController>();
+    registry.Add<InstantDungeonSelectUIController>();
 }
 
 }  // namespace ostrela

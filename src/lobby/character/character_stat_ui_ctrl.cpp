@@ -44,8 +44,9 @@ void CharacterStatUICtrl::Describe(Fields& fields) {
 
 void CharacterStatUICtrl::OnCreate() {
     _statPointRows.Bind(*this, {this, &CharacterStatUICtrl::PlusStatButtonEvent});
-    BindButton(*_resetStatPointButton,
-               {this, [this] { OfferRewardedVideo({this, &CharacterStatUICtrl::ResetStatPoint}); }});
+    BindButton(*_resetStatPointButton, {this, [this] {
+                                            OfferRewardedVideo({this, &CharacterStatUICtrl::ResetStatPoint});
+                                        }});
     BindButton(*_backButton, {this, &CharacterStatUICtrl::BackButtonEvent});
 }
 

@@ -7,6 +7,7 @@
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/quests/quest_progress_ui_controller.h"
+#include "gameplay/quests/quest_ui_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "hud/revive_ui_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"

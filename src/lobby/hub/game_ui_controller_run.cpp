@@ -29,7 +29,7 @@ void GameUIController::ChangePlayUI() {
 
     SetOnOffPlayUI(true);
     Hud().SetComboCountUI(0);
-    PlayUIController::_sharedInstance->SetMinimapInfo();
+    PlayUI().SetMinimapInfo();
     _playerCtrl->SetFatalityBounds();
 }
 
@@ -77,7 +77,7 @@ void GameUIController::ChangeGameOverUI() {
     const GameMode mode = _gameMgr->_gameMode;
     if (mode != GameMode::TimeTrial) {
         CameraRig().SetOnOffCamera(false);
-        PlayUIController::_sharedInstance->_myRecordUICtrl->SetOffRecordUI();
+        PlayUI()._myRecordUICtrl->SetOffRecordUI();
     }
     if (mode == GameMode::InstantDungeon && !_gameMgr->_isBossStage) {
         SendAnalyticsEvent("Dungeon", "Entrance Boss Stage", false);
