@@ -23,6 +23,8 @@ public:
 
     Texture() = default;
     explicit Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+    // Transparent and without pixels of its own, to be pasted on.
+    explicit Texture(PixelSize size) : _size(size) {}
     void SetPixels(Bitmap bitmap);
     // Covers some of the pixels that were given, at a fraction of the cost of giving them all again. Only for a texture
     // that is drawn without smaller copies.

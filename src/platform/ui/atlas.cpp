@@ -75,7 +75,7 @@ PixelSize Atlas::FindRoom(PixelSize size) {
     if (shelf == _shelves.end()) {
         int top = _shelves.empty() ? kPageSize : _shelves.back().next.y + _shelves.back().height;
         if (top + height > kPageSize) {
-            _pages.emplace_back(Bitmap(PixelSize(kPageSize)));
+            _pages.emplace_back(PixelSize(kPageSize));
             _shelves.clear();
             top = 0;
         }

@@ -32,6 +32,8 @@ bool HasGpu() {
 void StartVideo(GlWindow::Place place) {
     const bool isOnDesktop = place == GlWindow::Place::Desktop;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnDesktop ? "0" : "1");
+    // The older way, GLX, ends the process from inside the library when it cannot make a context.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_VideoInit(isOnDesktop ? nullptr : "offscreen") != 0) throw Fault("there is no display: {}", SDL_GetError());

@@ -23,6 +23,12 @@ void UploadPatch(Texture::Patch patch) {
                     bitmap.pixels.data());
 }
 
+// Row by row, since a large texture's worth of zeros would be the peak of the game's memory.
+void UploadBlank(PixelSize size) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int row = 0; row < size.y; ++row) UploadPatch({Bitmap({size.x, 1}), {0, row}});
+}
+
 }  // namespace
 
 TextureCache::Copy::Copy() {
@@ -34,8 +40,11 @@ TextureCache::Copy::~Copy() {
 }
 
 void TextureCache::BeginFrame() {
-    if (std::exchange(_pixelsPerUnit, Screen::PixelsPerUnit()) != Screen::PixelsPerUnit()) _copies.clear();
-    std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; });
+    const bool isResized = std::exchange(_pixelsPerUnit, Screen::PixelsPerUnit()) != Screen::PixelsPerUnit();
+    std::erase_if(_copies, [isResized](const auto& entry) {
+        const auto& [key, copy] = entry;
+        return !copy.source || (isResized && key.detail > 0 && copy.source->isScalable());
+    });
 }
 
 float TextureCache::DetailFor(const Texture& texture, float scale) const {
@@ -61,11 +70,15 @@ void TextureCache::Bind(const Texture& texture, float scale, Edge edge) {
 void TextureCache::Upload(const Key& key) {
     const bool hasMipmaps = key.detail == 0;
     const Vec2 wanted = glm::round(key.texture->size() * (hasMipmaps ? 1 : key.detail));
-    Bitmap bitmap = key.texture->Rasterise(glm::clamp(wanted, 1.0f, kLargestSide));
-    if (bitmap.pixels.empty()) bitmap = Bitmap({1, 1});
-    bitmap.SwapRedAndBlue();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    const PixelSize size = glm::clamp(wanted, 1.0f, kLargestSide);
+    Bitmap bitmap = key.texture->Rasterise(size);
+    if (bitmap.pixels.empty()) {
+        UploadBlank(size);
+    } else {
+        bitmap.SwapRedAndBlue();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
 
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
