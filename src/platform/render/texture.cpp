@@ -36,14 +36,6 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     return texture;
 }
 
-void Texture::SetPixels(Bitmap bitmap) {
-    _svg.clear();
-    _patches.clear();
-    _size = bitmap.size;
-    _bitmap = std::move(bitmap);
-    ++_version;
-}
-
 Bitmap Texture::Rasterise(PixelSize pixels) const {
     if (!isScalable()) return _bitmap;
     GError* error = nullptr;

@@ -22,12 +22,10 @@ public:
     static std::shared_ptr<Texture> Read(const std::string& path);
 
     Texture() = default;
-    explicit Texture(Bitmap bitmap) { SetPixels(std::move(bitmap)); }
+    explicit Texture(Bitmap bitmap) : _size(bitmap.size), _bitmap(std::move(bitmap)) {}
     // Transparent and without pixels of its own, to be pasted on.
     explicit Texture(PixelSize size) : _size(size) {}
-    void SetPixels(Bitmap bitmap);
-    // Covers some of the pixels that were given, at a fraction of the cost of giving them all again. Only for a texture
-    // that is drawn without smaller copies.
+    // Covers some of the pixels that were given. Only for a texture that is drawn without smaller copies.
     void Paste(Patch patch) { _patches.push_back(std::move(patch)); }
 
     // The resource path; empty for pixels given by code.
@@ -40,19 +38,16 @@ public:
     bool isScalable() const { return !_svg.empty(); }
     // A scalable texture at that many pixels; any other as it was given.
     Bitmap Rasterise(PixelSize pixels) const;
-    // Changes whenever all the pixels do.
-    uint32_t version() const { return _version; }
-    // What has been pasted over them since, oldest first.
+    // What has been pasted over them, oldest first.
     const std::vector<Patch>& patches() const { return _patches; }
 
 private:
     std::string _path;
     std::string _svg;
-    Bitmap _bitmap;
-    std::vector<Patch> _patches;
     Vec2 _size{0};
     Vec4 _slice{0};
-    uint32_t _version = 0;
+    Bitmap _bitmap;
+    std::vector<Patch> _patches;
 };
 
 }  // namespace ostrela

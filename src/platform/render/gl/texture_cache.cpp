@@ -58,10 +58,9 @@ void TextureCache::Bind(const Texture& texture, float scale, Edge edge) {
     const Key key{&texture, DetailFor(texture, scale), edge};
     Copy& copy = _copies[key];
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (!copy.source || copy.version != texture.version()) {
+    if (!copy.source) {
         Upload(key);
         copy.source = &texture;
-        copy.version = texture.version();
         copy.patchCount = 0;
     }
     while (copy.patchCount < texture.patches().size()) UploadPatch(texture.patches()[copy.patchCount++]);

@@ -11,7 +11,7 @@ class TextureCache {
 public:
     enum class Edge { Clamp, Repeat };
 
-    // Drops the copies whose texture is gone, and all that were made for another size of window.
+    // Drops the copies whose texture is gone, and sprites that were rasterised for another size of window.
     void BeginFrame();
     // The scale is a Paint's textureScale.
     void Bind(const Texture& texture, float scale, Edge edge);
@@ -25,7 +25,6 @@ private:
 
         uint32_t id = 0;
         Ref<const Texture> source;
-        uint32_t version = 0;
         size_t patchCount = 0;
     };
     struct Key {
