@@ -26,11 +26,6 @@ uniform vec4 tint, fogPlane;
 uniform vec2 scrolled;
 // Each is 0 or 1.
 uniform float isLit, isOpaque, covers;
-out vec4 tone;
-#ifdef TEXTURED
-out vec2 place;
-out vec3 glow;
-#endif
 
 void main() {
     gl_Position = toClip * position;
@@ -44,13 +39,7 @@ void main() {
     float fog = clamp(dot(fogPlane, position), 0.0, 1.0);
     vec4 surface = vec4(color.rgb * tint.rgb * light * (1.0 - fog), covers) * alpha;
     vec3 added = mix(emission, fogColor * covers, fog) * alpha;
-#ifdef TEXTURED
-    tone = surface;
-    glow = added;
-    place = uv + scrolled;
-#else
-    tone = Saturated(surface + vec4(added, 0.0));
-#endif
+    HandOver(surface, added, uv + scrolled);
 }
 )";
 

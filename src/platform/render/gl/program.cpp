@@ -16,6 +16,21 @@ vec4 Saturated(vec4 color) {
 }
 )";
 
+constexpr std::string_view kHandOver = R"(
+out vec4 tone;
+#ifdef TEXTURED
+out vec2 place;
+out vec3 glow;
+void HandOver(vec4 surface, vec3 added, vec2 uv) {
+    tone = surface;
+    glow = added;
+    place = uv;
+}
+#else
+void HandOver(vec4 surface, vec3 added, vec2 uv) { tone = Saturated(surface + vec4(added, 0.0)); }
+#endif
+)";
+
 // Kept as small as it can be, since without a GPU the pixels are where the time goes.
 constexpr std::string_view kFragmentShader = R"(
 in vec4 tone;
@@ -47,7 +62,7 @@ void Attach(GLuint program, GLenum kind, std::string_view body, bool isTextured)
 }  // namespace
 
 Program::Program(std::string_view vertexShader, bool isTextured) : _id(glCreateProgram()) {
-    Attach(_id, GL_VERTEX_SHADER, vertexShader, isTextured);
+    Attach(_id, GL_VERTEX_SHADER, fmt::format("{}{}", kHandOver, vertexShader), isTextured);
     Attach(_id, GL_FRAGMENT_SHADER, kFragmentShader, isTextured);
     glLinkProgram(_id);
     GLint isLinked = GL_FALSE;

@@ -9,8 +9,8 @@
 
 namespace ostrela {
 
-// A vertex shader linked with the fragment shader that every surface shares. The vertex shader hands over `tone`, and
-// when TEXTURED is defined also `place` and `glow`; it may call `Saturated`. All colours are premultiplied.
+// A vertex shader linked with the fragment shader that every surface shares. The vertex shader ends by calling
+// `HandOver(surface, added, uv)`: a premultiplied colour that multiplies the texture, and light that is added to that.
 class Program {
 public:
     Program(std::string_view vertexShader, bool isTextured);

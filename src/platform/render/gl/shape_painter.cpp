@@ -14,21 +14,10 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform mat4 toClip;
-out vec4 tone;
-#ifdef TEXTURED
-out vec2 place;
-out vec3 glow;
-#endif
 
 void main() {
     gl_Position = toClip * position;
-#ifdef TEXTURED
-    tone = color;
-    glow = vec3(0.0);
-    place = uv;
-#else
-    tone = Saturated(color);
-#endif
+    HandOver(color, vec3(0.0), uv);
 }
 )";
 
