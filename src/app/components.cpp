@@ -42,6 +42,7 @@
 #include "lobby/shop/daily_first_purchase_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
 #include "platform/scene/component_registry.h"
+#include "server/developer_screen.h"
 
 namespace ostrela {
 
@@ -49,6 +50,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     // Start-up and server
     registry.Add<CISceneUIController>();
     registry.Add<PlugInManager>();
+    registry.Add<test>();
 
     // Core
     registry.Add<TextLocalizationController>();

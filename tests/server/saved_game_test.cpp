@@ -1,0 +1,134 @@
+#include "server/account/saved_game.h"
+
+#include "core/data/game_data_manager.h"
+#include "server/account/authorize_manager.h"
+#include "support/exchange_test.h"
+#include "support/stub_server.h"
+
+namespace ostrela {
+namespace {
+
+class SavedGameTest : public ExchangeTest {
+protected:
+    // Returns what was uploaded.
+    Json SaveAndGet(std::string_view record) {
+        engine();
+        _server.AnswerWithData(record);
+        AuthorizeManager::GetSharedInstance().SaveGameData();
+        Wait(0.1f);
+        return Json::Parse(_server.received().back().message);
+    }
+
+    StubServer _server{options()};
+};
+
+TEST_F(SavedGameTest, UploadsEveryValueUnderTheServersName) {
+    const struct {
+        const char* key;
+        int value;
+        const char* table;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"Gold", 11, "user", "gold", "11"},
+        {"WaypointPos", 12, "user", "way_point", "12"},
+        {"WaypointDistance", 13, "user", "next_way_point", "13"},
+        {"WaypointLevel", 14, "user", "get_way_point", "14"},
+        {"HealthPoint", 15, "user", "health_point", "15"},
+        {"AttackPoint", 16, "user", "attack_point", "16"},
+        {"FatalityPoint", 17, "user", "fatality_point", "17"},
+        {"TimeTrialCount", 18, "user", "time_ticket", "18"},
+        {"WeaponIndex", 18, "user", "weapon", "W18"},
+        {"HelmIndex", 7, "user", "helmet", "H7"},
+        {"UpperArmorIndex", 8, "user", "armor", "A8"},
+        {"LowerArmorIndex", 9, "user", "boots", "B9"},
+        {"PlayerExp_highBits", 200, "user", "exp", "858993459200"},
+        {"PlayerExp_highBits", 200, "user", "level", "50"},
+        {"LowerArmorLevel10", 3, "items", "B10", "3"},
+        {"QuestType1", 16, "general", "quest_2h", "16"},
+        {"QuestRequiredCount2", 21, "general", "quest_12h_goal", "21"},
+        {"QuestClearCount0", 22, "general", "quest_5m_progress", "22"},
+        {"ReachStepStoneQuestTargetIndex", 150, "general", "arrive_quest", "150"},
+        {"FreeChestGetCount", 23, "general", "free_gold_cnt", "23"},
+        {"KillFrog", 24, "achievement", "kill_prog_cnt", "24"},
+        {"RiverOfFlame_Clear", 25, "achievement", "get_high_box_dungeon_cnt", "25"},
+        {"RiverOfFlame_Clear", 25, "achievement", "kill_dungeon_boss_cnt", "25"},
+    };
+    EXPECT_EQ(SaveAndGet("{}")["user"]["level"].text(), "1");
+
+    for (const auto& item : cases) store().SetInt(item.key, item.value);
+    store().SetInt("TimeTrialGemCount4", 26);
+    const Json upload = SaveAndGet("{}");
+    for (const auto& item : cases) EXPECT_EQ(upload[item.table][item.name].text(), item.text) << item.name;
+    EXPECT_EQ(upload["bracelet"]["4"]["bracelet_idx"].text(), "5");
+    EXPECT_EQ(upload["bracelet"]["4"]["count"].text(), "26");
+    for (const auto& [table, size] : {std::pair("checksum", 2u),
+                                      {"user", 14},
+                                      {"items", 52},
+                                      {"general", 16},
+                                      {"achievement", 33},
+                                      {"bracelet", 5}}) {
+        EXPECT_EQ(upload[table].members().size(), size) << table;
+    }
+}
+
+TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
+    constexpr int kLocal = 4;
+    const std::pair<const char*, int> expected[] = {
+        {"Gold", 2147483647},
+        {"WaypointPos", 40},
+        {"WaypointDistance", kLocal},
+        {"WaypointLevel", kLocal},
+        {"HealthPoint", kLocal},
+        {"AttackPoint", 0},
+        {"FatalityPoint", kLocal},
+        {"TimeTrialCount", kLocal},
+        {"WeaponIndex", 18},
+        {"HelmIndex", kLocal},
+        {"UpperArmorIndex", kLocal},
+        {"LowerArmorIndex", kLocal},
+        {"WeaponLevel18", 2},
+        {"WeaponLevel19", kLocal},
+        {"HelmLevel1", kLocal},
+        {"HelmLevel2", kLocal},
+        {"QuestType0", 16},
+        {"QuestType1", kLocal},
+        {"QuestType2", kLocal},
+        {"QuestRequiredCount0", 9},
+        {"QuestClearCount0", kLocal},
+        {"TimeTrialGemCount-1", kLocal},
+        {"TimeTrialGemCount0", 30},
+        {"TimeTrialGemCount1", kLocal},
+        {"TimeTrialGemCount5", kLocal},
+        {"RiverOfFlame_Clear", 8},
+        {"EnterBossStage", kLocal},
+        {"Jump", kLocal},
+    };
+    for (const auto& [key, value] : expected) store().SetInt(key, kLocal);
+    store().SetText("QuestRefreshTime2", "5");
+
+    SaveAndGet(R"({"user":{"level":0,"gold":1}})");
+    EXPECT_EQ(store().GetInt("Gold"), kLocal) << "level 0 is no record";
+
+    SaveAndGet(R"({
+        "user":{"level":"51","exp":"6000000000","gold":4294967297,"way_point":40,"next_way_point":"far",
+                "health_point":-1,"attack_point":0,"fatality_point":4294967296,"time_ticket":null,
+                "weapon":"W18","helmet":"H11","armor":"A-1","boots":""},
+        "items":[{"id":"W18","level":"2"},{"id":"W19","level":1},{"id":"H1","level":-3},{"id":"H2"}],
+        "general":{"quest_5m":"16","quest_2h":18,"quest_12h":"x","quest_5m_goal":9,"quest_5m_progress":-1,
+                   "quest_5m_duration":"63909421500.1234567","quest_2h_duration":63909428400.25,
+                   "quest_12h_duration":"soon","free_gold_time":63909435600},
+        "achievement":[{"name":"kill_dungeon_boss_cnt","progress":8},{"name":"get_high_box_dungeon_cnt","progress":7},
+                       {"name":"enter_boss_cnt","progress":6}],
+        "bracelet":[{"bracelet_idx":0,"count":1},{"bracelet_idx":1,"count":30},{"bracelet_idx":2,"count":-1},
+                    {"bracelet_idx":6,"count":1}]})");
+    for (const auto& [key, value] : expected) EXPECT_EQ(store().GetInt(key), value) << key;
+    EXPECT_EQ(GameDataManager::GetPlayerExp(), 6000000000);
+    EXPECT_EQ(store().GetText("QuestRefreshTime0"), "63909421500.1234567");
+    EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909428400.25");
+    EXPECT_EQ(store().GetText("QuestRefreshTime2"), "5");
+    EXPECT_EQ(store().GetText("FreeChestRechargeTime"), "63909435600");
+}
+
+}  // namespace
+}  // namespace ostrela
