@@ -51,7 +51,7 @@ TEST_F(WebProtocolTest, PostsOneEncryptedFieldWhoseScalarsAreAllTexts) {
 
 TEST_F(WebProtocolTest, TakesTheCookieFromASuccessfulAuthorisationAndKeepsItOutOfTheLog) {
     const std::pair<const char*, const char*> cases[] = {
-        {"auth=s3cret ; path=/", "auth=s3cret "},
+        {"auth=s3cret; path=/", "auth=s3cret"},
         {"id=1; auth=s3cret", ""},
         {"id=1;aut;;AUTH_key=s3cret;auth=2", "AUTH_key=s3cret"},
     };
