@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "app/ci_scene_ui_controller.h"
+#include "app/temp_controller.h"
 #include "core/text/plug_in_manager.h"
 #include "core/text/text_localization_controller.h"
 #include "core/ui/android_back_button_manager.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     // Start-up and server
     registry.Add<CISceneUIController>();
     registry.Add<PlugInManager>();
+    registry.Add<TempController>();
     registry.Add<test>();
 
     // Core

@@ -13,7 +13,7 @@ protected:
     // At the middle of that place in the grid.
     void PressButton(int row, int column) {
         Wait(0.1f);
-        Press(Vec2(70 + 130 * column, 40 + 90 * row));
+        Press(Vec2(70 + 130 * column, options().engine.screenSize.y - 40 - 90 * row));
         Release();
         Wait(0.1f);
     }

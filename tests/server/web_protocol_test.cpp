@@ -167,6 +167,20 @@ TEST_F(WebProtocolTest, ARefusedMessageAndASceneLoadCallNoHandler) {
     EXPECT_FALSE(transport);
 }
 
+TEST_F(WebProtocolTest, TheEncodersOtherSecretsAreSettings) {
+    auto& settings = options().engine.settings;
+    settings["OSTRELA_STRING_KEY"] = std::string(32, 'k');
+    settings["OSTRELA_STRING_IV"] = std::string(16, 'v');
+    settings["OSTRELA_PACKET_VALUE"] = "1";
+    engine();
+    EXPECT_EQ(Encoder::DecryptString(TextCipher(std::string(32, 'k'), std::string(16, 'v')).Encrypt("text")), "text");
+
+    std::vector<uint8_t> packet = {0x00, 0xff};
+    Encoder::SetPacketSeed(0x10);
+    Encoder::EncryptPacket(packet);
+    EXPECT_THAT(packet, testing::ElementsAre(0x11, 0xee));
+}
+
 TEST_F(WebProtocolTest, TheProbeFollowsTheConnectionAtItsOwnPace) {
     engine();
     const InternetChecker& probe = InternetChecker::GetSharedInstance();
