@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "core/equipment/equipment_piece.h"
+#include "platform/scene/node.h"
+
+namespace ostrela {
+
+// The models of "Prefab/Lobby/PiecePreview", by equipment type. They share one material.
+using PreviewModels = std::array<Ref<Node>, std::size(kWornEquipmentTypes)>;
+
+// Shows only the model of the piece's type, with the hero's mesh for it and its texture, centred on their parent.
+void ShowPiecePreview(const PreviewModels& models, EquipmentPiece piece);
+
+// A frame's share of the slow turn in which a piece is shown off.
+void TurnPiecePreview(Node& turntable);
+
+}  // namespace ostrela
