@@ -1,5 +1,6 @@
 #include <map>
 
+#include "driver/autopilot.h"
 #include "driver/driver.h"
 #include "platform/base/fault.h"
 #include "platform/base/text.h"
@@ -42,11 +43,21 @@ void SetValue(Line line) {
     }
 }
 
+void Jump(Line line) {
+    // In the order of Autopilot::Aim.
+    constexpr std::string_view kAims[] = {"haymaker", "fatality", "normal", "event", "miss"};
+    const int count = Parsed<int>(line.TakeWord());
+    const int aim = ParseChoice(line.rest.empty() ? "fatality" : line.rest, kAims);
+    Autopilot(line.driver).Jump(static_cast<Autopilot::Aim>(aim), count);
+}
+
 const std::map<std::string_view, void (*)(Line)> kCommands = {
     {"set", SetValue},
     {"until", [](Line line) { line.driver.Until(line.rest); }},
     {"tap", [](Line line) { line.driver.Tap(line.rest); }},
     {"back", [](Line line) { line.driver.Back(); }},
+    {"jump", Jump},
+    {"state", [](Line line) { line.print(DescribeState(line.driver)); }},
     {"show", [](Line line) { line.print(line.driver.Show(line.rest)); }},
     {"shot", [](Line line) { line.driver.Picture().SavePng(std::string(line.rest)); }},
     {"wait", [](Line line) { line.driver.Wait(Parsed<float>(line.rest)); }},
