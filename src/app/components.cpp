@@ -38,6 +38,7 @@
 #include "hud/revive_ui_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"
 #include "lobby/dungeon/instant_dungeon_select_ui_controller.h"
+#include "lobby/equipment/bracelet_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/settings/setting_ui_controller.h"
 #include "lobby/shop/daily_first_purchase_ui_controller.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     // Lobby
     registry.Add<GameUIController>();
     registry.Add<CharacterStatUICtrl>();
+    registry.Add<BraceletUIController>();
     registry.Add<SettingUIController>();
     registry.Add<MasterKeyInAppUIController>();
     registry.Add<DailyFirstPurchaseUIController>();
