@@ -14,8 +14,8 @@ TEST(PathRules, TheGapsWidenEveryTenTilesAndAgainBeyondTile150) {
         int createdIndex, index;
         GapBand band;
     } cases[] = {
-        {1, 1, {13, 14, false}},   {10, 150, {13, 14, false}}, {11, 11, {13, 15, false}}, {20, 20, {13, 15, false}},
-        {21, 21, {12, 15, true}},  {30, 30, {12, 15, true}},   {31, 31, {11, 15, true}},  {10, 151, {11, 13, false}},
+        {1, 1, {13, 14, false}},   {10, 150, {13, 14, false}}, {11, 11, {13, 15, false}},  {20, 20, {13, 15, false}},
+        {21, 21, {12, 15, true}},  {30, 30, {12, 15, true}},   {31, 31, {11, 15, true}},   {10, 151, {11, 13, false}},
         {11, 151, {11, 14, true}}, {21, 151, {10, 15, true}},  {500, 500, {10, 15, true}},
     };
     for (const auto& [createdIndex, index, band] : cases) {

@@ -1,0 +1,120 @@
+#include "gameplay/monsters/monster_controller.h"
+#include "platform/render/screen.h"
+#include "support/near.h"
+#include "support/run_test.h"
+
+namespace ostrela {
+namespace {
+
+using enum GameManager::TutorialPhase;
+
+class Tutorial : public RunTest {
+protected:
+    Tutorial() {
+        StoreValue(GameDataID::IsTutorialClear, 0);
+        StartGame();
+        _pilot.WaitForTurn();
+    }
+
+    static GameManager::TutorialPhase Phase() { return CurrentRun()._tutorialPhase; }
+
+    // Holds the touch that long, whatever the arrow and the gauge show.
+    void Hold(float seconds) {
+        const PixelRect picture = Screen::Picture();
+        Press(Vec2(picture.origin + picture.size / 2));
+        Wait(seconds);
+        Release();
+        _pilot.WaitForTurn();
+    }
+
+    void JumpUntil(GameManager::TutorialPhase phase) {
+        for (int jump = 0; jump < 10 && Phase() != phase; ++jump) _pilot.Jump();
+        ASSERT_EQ(Phase(), phase);
+    }
+
+    void ExpectANormalRunToFollow() {
+        JumpUntil(None);
+        EXPECT_TRUE(GameDataManager::GetIsTutorialClear());
+        EXPECT_EQ(store().GetInt(StoredKey::kIsTutorialClearStage), 1);
+        for (int step = 1; step <= 6; ++step) EXPECT_EQ(_log.Count(fmt::format("Tutorial Clear = {} Step", step)), 1);
+        EXPECT_THAT(HeroPosition(), IsWithin(0.01f, Vec3(0, 0, 135)));
+        EXPECT_EQ(TargetTile()->_index, 1);
+
+        ASSERT_TRUE(_pilot.Jump(Aim::Fatality, 10));
+        EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointPos), 10);
+        EXPECT_FALSE(_pilot.Jump(Aim::Miss)) << "a fall now ends the run";
+    }
+};
+
+TEST_F(Tutorial, HoldsTheFirstChargeAndLeadsThroughEveryLesson) {
+    Hold(5);
+    EXPECT_EQ(Phase(), ThreeTimeFixedJumpPhase1);
+    EXPECT_THAT(HeroPosition(), IsWithin(0.01f, Vec3(0, 0, 17)));
+
+    JumpUntil(NormalAttackPhase);
+    _pilot.Launch(Aim::Haymaker);
+    Until("PlayUIController._attackTutorialUI");
+    Wait(3);
+    EXPECT_EQ(Phase(), NormalAttackEndPhase) << "the game waits for the prompt";
+    EXPECT_LT(Hero()._playerHp, 100) << "even the best landing is a normal attack";
+
+    _pilot.WaitForTurn();
+    EXPECT_EQ(Hero()._playerHp, 100);
+    ExpectANormalRunToFollow();
+}
+
+TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
+    while (Phase() != None) {
+        const auto phase = Phase();
+        SCOPED_TRACE(EnumName(phase));
+        const Vec3 position = HeroPosition();
+        const int target = TargetTile()->_index;
+
+        // The shortest jump falls short of every tile but the nearest, which the longest flies over.
+        const bool isNear = TargetTile()->node().position().z - position.z < 11;
+        Hold(isNear ? 1 : 0);
+        ASSERT_EQ(Phase(), phase);
+        EXPECT_THAT(HeroPosition(), IsWithin(0.01f, position));
+        EXPECT_EQ(TargetTile()->_index, target);
+        EXPECT_EQ(Hero()._playerHp, 100);
+        _pilot.Jump();
+        ASSERT_NE(Phase(), phase);
+    }
+    ExpectANormalRunToFollow();
+}
+
+TEST_F(Tutorial, GoesOnWhenThePlayerLetsGoEarlyAndJumpsOverTiles) {
+    Hold(0.95f);
+    EXPECT_EQ(Phase(), ThreeTimeFixedJumpPhase1);
+
+    _pilot.JumpTo({0, 0, 39});
+    EXPECT_EQ(TargetTile()->_index, 4);
+    _pilot.Jump();
+    EXPECT_EQ(Phase(), ControllJumpPhase);
+
+    _pilot.Jump(Aim::Fatality, 2);
+    _pilot.JumpTo({-3, 0, 105});
+    EXPECT_EQ(Phase(), NormalAttackPhase);
+    ExpectANormalRunToFollow();
+}
+
+TEST_F(Tutorial, RepeatsTheFatalityLessonWithAWholeMonsterUntilItSucceeds) {
+    JumpUntil(FatalityAttackPhase);
+    const Vec3 position = HeroPosition();
+    const Ref<MonsterController> frog = &Hero().GetNextTarget().Get<MonsterController>();
+    const Vec3 frogPosition = frog->node().position();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        _pilot.Jump(Aim::Normal);
+        Wait(3);
+        ASSERT_EQ(Phase(), FatalityAttackPhase);
+        EXPECT_THAT(HeroPosition(), IsWithin(0.01f, position));
+        EXPECT_EQ(frog->_hp, frog->_maxHp);
+        EXPECT_THAT(frog->node().position(), IsNear(frogPosition));
+        EXPECT_TRUE(TargetTile()->node().Child("Arrow").isShown());
+    }
+    ExpectANormalRunToFollow();
+}
+
+}  // namespace
+}  // namespace ostrela
