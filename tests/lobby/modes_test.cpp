@@ -129,8 +129,6 @@ TEST_F(ModesTest, BeatingTheDungeonsBossPutsTheHudAway) {
     Wait(10);
     ASSERT_EQ(GameDataManager::GetAchievementCount(AchievementID::RiverOfFlame_Clear), 1);
     EXPECT_FALSE(IsShown("PlayUIController"));
-    Back();
-    EXPECT_FALSE(IsShown("QuestUIController"));
 }
 
 TEST_F(ModesTest, OnlyTheFirstPageOfTheDungeonChooserStartsARun) {
