@@ -16,6 +16,9 @@ namespace {
 
 // The captions that ask for a touch.
 constexpr std::array kCaptionsWithFinger{0, 3, 4, 6, 7};
+// A caption lies in the gap between the hero and his target, except those that come while the camera rests on him.
+constexpr std::array kCaptionsOverHero{2, 8, 9};
+constexpr float kCaptionOverHeroY = 240;
 
 constexpr float kTurnsHiddenY = 90;
 constexpr float kTurnsShownY = -100;
@@ -39,6 +42,7 @@ void PlayUIController::PlayTutorialUI(int index, float delay) {
 Sequence PlayUIController::ShowCaption(int index, float delay) {
     co_await Seconds(delay);
     _tutorialUI->SetShown(true);
+    _tutorialUI->Get<Rect>().SetAnchoredY(std::ranges::count(kCaptionsOverHero, index) > 0 ? kCaptionOverHeroY : 0);
     if (std::ranges::count(kCaptionsWithFinger, index) > 0) _tutorialFingerUI->SetShown(true);
     Localize(_tutorialUI->Get<Text>("Text"), Constants::_tutorialScript[index]);
 }
