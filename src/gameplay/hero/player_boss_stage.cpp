@@ -148,6 +148,8 @@ void PlayerController::HitByBoss() {
 
 void PlayerController::RecoveryInBossStage() {
     Halt(PlayerState::WaitBossAttackState);
+    // The side of a raised floor may have stopped him in the air.
+    Tween(node()).MoveY(Arena().node().position().y, 0.2f, Ease::InQuad);
     if (_playerHp > 0) return Start(RecoveryAction());
     SetDieState(false);
     GameDataManager::AddAchievementCount(AchievementID::Death_By_MinosAttack);

@@ -95,6 +95,8 @@ public:
     void InstantDungeonClear();
 
     // Death and the ways back.
+    // A hurt from no blow in particular, which kills at once when it is enough.
+    void SetDamage(int damage);
     // A fall, which ends the run or is tried again in the tutorial.
     void DieByFalling();
     void SetDieState(bool isRagdoll);

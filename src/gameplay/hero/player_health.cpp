@@ -22,6 +22,13 @@ void PlayerController::TakeBlow(int damage) {
     Hud().PlayDamageEffect();
 }
 
+void PlayerController::SetDamage(int damage) {
+    _playerHp -= damage;
+    ShowHp(_playerHp);
+    Hud().PlayDamageEffect();
+    if (_playerHp <= 0) SetDieState(false);
+}
+
 void PlayerController::Heal(int amount) {
     _playerHp = std::min(_playerHp + amount, _paramCtrl->GetHealth());
     ShowHp(_playerHp);

@@ -13,6 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kLastTileToTry = 400;
+
 class AutopilotTest : public RunTest {
 protected:
     // The highest level keeps level-ups, with their chests and their healing, out of the way.
@@ -29,7 +31,7 @@ protected:
             const Vec3 centre = WithY(tile->node().position(), 0);
             return IsInReach(centre + 2.5f * Hero().node().right()) && IsInReach(centre - 2.5f * Hero().node().right());
         };
-        while (!isWheelInReach()) ASSERT_TRUE(_pilot.Jump());
+        while (!isWheelInReach()) ASSERT_TRUE(_pilot.Jump() && Hero()._currTileIndex < kLastTileToTry);
     }
 };
 
@@ -55,6 +57,7 @@ TEST_F(AutopilotTest, TakesEveryKindOfEventTile) {
     std::set<TileType> taken;
     std::set<ShrineType> shrines;
     while (taken.size() < 6 || shrines.size() < 4) {
+        ASSERT_LT(Hero()._currTileIndex, kLastTileToTry);
         const TargetTileController* event = EventTileBesideTarget();
         const TargetTileController& tile = event ? *event : *TargetTile();
         const TileType type = tile._tileType;

@@ -106,6 +106,23 @@ TEST_F(HeroTest, BuffsLastTheirActionsAndTheTwoFatalityBuffsEndTogether) {
     EXPECT_EQ(hero._goldBonusCount, 5);
 }
 
+TEST_F(HeroTest, AStrikeDrainsLifeAndEveryActionRegenerates) {
+    StartRun();
+    PlayerController& hero = Hero();
+    hero._paramCtrl->_statistics[Index(StatType::Attack)] = 45;
+    hero._paramCtrl->_statistics[Index(StatType::HpStolen)] = 10;
+    hero._paramCtrl->_statistics[Index(StatType::HealthRegen)] = 3;
+    hero._playerHp = 50;
+
+    _pilot.Jump(Aim::Fatality);
+    Wait(0.5f);
+    EXPECT_EQ(hero._playerHp, 50 + 5 + 3);
+    const int counterBlow = Target()._attack;
+    _pilot.Jump(Aim::Normal);
+    Wait(0.5f);
+    EXPECT_EQ(hero._playerHp, 58 - counterBlow + 3);
+}
+
 TEST_F(HeroTest, ALevelUpHealsAndLeavesTheNextTargetToItsWindow) {
     store().SetInt("PlayerExp_lowBits", 99);
     StartRun();
@@ -136,7 +153,7 @@ protected:
 
 TEST_F(RefillTest, KeepsTheDamageThatCameMeanwhile) {
     BeginRefill();
-    Hero()._playerHp -= 30;
+    Hero().SetDamage(30);
     Wait(5);
     EXPECT_EQ(Hero()._playerHp, 20 + Hero()._paramCtrl->GetHealth() / 5);
 }
@@ -150,9 +167,10 @@ TEST_F(RefillTest, NeverExceedsTheMaximum) {
 
 TEST_F(RefillTest, GivesADeadHeroNothing) {
     BeginRefill();
-    Hero().SetDieState(false);
+    Hero().SetDamage(50);
     Wait(4);
-    EXPECT_EQ(Hero()._playerHp, 50);
+    EXPECT_EQ(Hero()._playerState, HeroState::Death);
+    EXPECT_EQ(Hero()._playerHp, 0);
 }
 
 TEST_F(HeroTest, ATimeTrialCostsNoHealthPaysInSecondsAndStoresCoinsThatArriveAfterItsEnd) {
