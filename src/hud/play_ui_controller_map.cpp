@@ -83,11 +83,13 @@ void PlayUIController::PlaceBossPanel() {
 void PlayUIController::PlaceMonsterPanels() {
     const auto& tiles = CurrentRun().GetTileTransform();
     if (tiles.empty()) return;
+    // The camera is at the arena some seconds before the boss stage begins.
+    const bool isPathInView = Hero()._playerState != PlayerController::PlayerState::EntranceBossStage;
     for (size_t i = 0; i < _monsterInfoUICtrl.size(); ++i) {
         MonsterInfoUIController& panel = *_monsterInfoUICtrl[i];
         const MonsterController* monster =
             i < tiles.size() ? MonsterOn(tiles[i]->Get<TargetTileController>()) : nullptr;
-        if (!monster || !monster->_isDisplayUI) {
+        if (!isPathInView || !monster || !monster->_isDisplayUI) {
             panel.rect().SetAnchoredPosition(kParkedPanel);
             continue;
         }
