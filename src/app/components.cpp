@@ -38,6 +38,8 @@
 #include "hud/revive_ui_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"
 #include "lobby/dungeon/instant_dungeon_select_ui_controller.h"
+#include "lobby/equipment/armory_scroll_view_controller.h"
+#include "lobby/equipment/blacksmith_ui_controller.h"
 #include "lobby/equipment/bracelet_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/settings/setting_ui_controller.h"
@@ -101,6 +103,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     // Lobby
     registry.Add<GameUIController>();
     registry.Add<CharacterStatUICtrl>();
+    registry.Add<BlacksmithUIController>();
+    registry.Add<ArmoryScrollViewController>();
     registry.Add<BraceletUIController>();
     registry.Add<SettingUIController>();
     registry.Add<MasterKeyInAppUIController>();

@@ -11,6 +11,7 @@
 #include "gameplay/run/game_manager.h"
 #include "hud/revive_ui_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"
+#include "lobby/equipment/blacksmith_ui_controller.h"
 #include "lobby/shop/daily_first_purchase_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
 #include "platform/animation/animator.h"
@@ -39,6 +40,7 @@ void GameUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_questProgressUICtrl));
     fields.Link(FIELD(_reviveUICtrl));
     fields.Link(FIELD(_masterKeyInAppUICtrl));
+    fields.Link(FIELD(_blacksmithUICtrl));
     fields.Link(FIELD(_characterStatUICtrl));
     fields.Link(FIELD(_runTouchArea));
     fields.Link(FIELD(_screenEffectImage));

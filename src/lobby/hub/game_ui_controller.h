@@ -12,6 +12,7 @@
 namespace ostrela {
 
 class Animator;
+class BlacksmithUIController;
 class Button;
 class CharacterStatUICtrl;
 class GameManager;
@@ -122,6 +123,7 @@ private:
     Ref<PlayerController> _playerCtrl;
     Ref<PlayerParameterController> _playerParamCtrl;
     Ref<ReviveUIController> _reviveUICtrl;
+    Ref<BlacksmithUIController> _blacksmithUICtrl;
     Ref<CharacterStatUICtrl> _characterStatUICtrl;
     float _refreshTime = 0;
 

@@ -1,7 +1,4 @@
-#include <algorithm>
-
-#include "core/constants.h"
-#include "core/data/game_data_manager.h"
+#include "core/equipment/equipment_piece.h"
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
 #include "gameplay/hero/player_controller.h"
@@ -9,6 +6,7 @@
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"
+#include "lobby/equipment/blacksmith_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/settings/setting_ui_controller.h"
 #include "platform/render/lighting.h"
@@ -23,13 +21,6 @@ namespace {
 constexpr Color kClosedTabTint{0.8f, 0.8f, 0.8f, 1};
 constexpr float kOpenSeconds = 0.15f;
 constexpr float kCloseSeconds = 0.01f;
-
-bool HasNewPiece(EquipmentType type) {
-    for (int index = 0; index < Constants::_equipmentCount.at(static_cast<size_t>(type)); ++index) {
-        if (GameDataManager::GetIsNewEquipment(type, index)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -82,6 +73,7 @@ void GameUIController::ShowTab(int tabIndex, float fadeSeconds) {
     // The screens change the light too: the world's goes out before they do so, and comes back after.
     BackgroundManager& world = *BackgroundManager::_sharedInstance;
     if (!isMainView) world.SetEnvironmentLightOnOff(false);
+    _blacksmithUICtrl->SetOnOffBlackSmithUI(tabIndex == kEquipmentTab);
     _characterStatUICtrl->SetOnOffCharacterStatUI(tabIndex == kCharacterTab);
     if (isMainView) world.SetEnvironmentLightOnOff(true);
     world._marketLight->SetEnabled(tabIndex == kEquipmentTab);
@@ -93,7 +85,7 @@ void GameUIController::TabUIBackButtonEvent() {
 }
 
 void GameUIController::SetArmoryNewNotiUI() {
-    _newNotiImage[kEquipmentTab - 1]->SetEnabled(std::ranges::any_of(kWornEquipmentTypes, HasNewPiece));
+    _newNotiImage[kEquipmentTab - 1]->SetEnabled(IsAnyPieceNew());
 }
 
 void GameUIController::SetCharacterNewNotiUI() {
