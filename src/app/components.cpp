@@ -31,6 +31,7 @@
 #include "gameplay/world/floor_controller.h"
 #include "gameplay/world/scenery_effects.h"
 #include "hud/earned_chest_ui_controller.h"
+#include "hud/game_over_ui_controller.h"
 #include "hud/level_up_ui_controller.h"
 #include "hud/monster_info_ui_controller.h"
 #include "hud/my_record_ui_controller.h"
@@ -43,8 +44,11 @@
 #include "lobby/equipment/bracelet_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/settings/setting_ui_controller.h"
+#include "lobby/shop/chest_model.h"
 #include "lobby/shop/daily_first_purchase_ui_controller.h"
+#include "lobby/shop/market_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
+#include "lobby/shop/open_chest_ui_controller.h"
 #include "platform/scene/component_registry.h"
 #include "server/developer_screen.h"
 
@@ -94,6 +98,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 
     // In-run interface
     registry.Add<EarnedChestUIController>();
+    registry.Add<GameOverUIController>();
     registry.Add<LevelUpUIController>();
     registry.Add<MonsterInfoUIController>();
     registry.Add<MyRecordUIController>();
@@ -107,6 +112,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<ArmoryScrollViewController>();
     registry.Add<BraceletUIController>();
     registry.Add<SettingUIController>();
+    registry.Add<ChestModel>();
+    registry.Add<MarketUIController>();
+    registry.Add<OpenChestUIController>();
     registry.Add<MasterKeyInAppUIController>();
     registry.Add<DailyFirstPurchaseUIController>();
     registry.Add<InstantDungeonSelectUIController>();

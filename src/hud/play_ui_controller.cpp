@@ -12,6 +12,7 @@
 #include "gameplay/quests/quest_ui_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_host.h"
+#include "hud/game_over_ui_controller.h"
 #include "hud/gauges.h"
 #include "hud/level_up_ui_controller.h"
 #include "hud/my_record_ui_controller.h"
@@ -42,6 +43,7 @@ void PlayUIController::Describe(Fields& fields) {
     DescribeEffects(fields);
     DescribeBuffs(fields);
     DescribePrompts(fields);
+    fields.Link(FIELD(_gameOverUICtrl));
     fields.Link(FIELD(_levelUpUICtrl));
     fields.Link(FIELD(_myRecordUICtrl));
 }

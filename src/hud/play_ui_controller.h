@@ -12,6 +12,7 @@ namespace ostrela {
 class Animator;
 class Button;
 class EarnedChestUIController;
+class GameOverUIController;
 class LevelUpUIController;
 class MonsterInfoUIController;
 class MyRecordUIController;
@@ -67,6 +68,7 @@ public:
     void SetOnRecordUI() override;
     void SetOnTimeTrialRecordUI() override;
 
+    Ref<GameOverUIController> _gameOverUICtrl;
     Ref<LevelUpUIController> _levelUpUICtrl;
     Ref<MyRecordUIController> _myRecordUICtrl;
 

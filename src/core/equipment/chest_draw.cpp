@@ -10,6 +10,8 @@
 namespace ostrela {
 namespace {
 
+constexpr int kLargeChestPrice = 1000;
+
 int WeightIn(ChestType chest, EquipmentPiece piece) {
     if (piece.GetRarity() < LowestRarityIn(chest)) return 0;
     return static_cast<int>(piece.Stat(StatType::GetChance, piece.Level()));
@@ -41,6 +43,14 @@ EquipmentPiece DrawPieceFromChest(ChestType chest) {
         return piece;
     }
     return {};
+}
+
+bool CanAffordLargeChest() {
+    return GameDataManager::GetInt(GameDataID::Gold) >= kLargeChestPrice;
+}
+
+void PayForLargeChest() {
+    GameDataManager::AddGameData(GameDataID::Gold, -kLargeChestPrice);
 }
 
 }  // namespace ostrela

@@ -12,4 +12,8 @@ Rarity LowestRarityIn(ChestType chest);
 // and nothing is given.
 EquipmentPiece DrawPieceFromChest(ChestType chest);
 
+// The chest shop and the result screen sell a Large chest at one price.
+bool CanAffordLargeChest();
+void PayForLargeChest();
+
 }  // namespace ostrela

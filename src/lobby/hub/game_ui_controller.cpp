@@ -13,7 +13,9 @@
 #include "lobby/character/character_stat_ui_ctrl.h"
 #include "lobby/equipment/blacksmith_ui_controller.h"
 #include "lobby/shop/daily_first_purchase_ui_controller.h"
+#include "lobby/shop/market_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
+#include "lobby/shop/open_chest_ui_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
@@ -40,6 +42,8 @@ void GameUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_questProgressUICtrl));
     fields.Link(FIELD(_reviveUICtrl));
     fields.Link(FIELD(_masterKeyInAppUICtrl));
+    fields.Link(FIELD(_openChestUICtrl));
+    fields.Link(FIELD(_marketUIController));
     fields.Link(FIELD(_blacksmithUICtrl));
     fields.Link(FIELD(_characterStatUICtrl));
     fields.Link(FIELD(_runTouchArea));
@@ -75,6 +79,7 @@ void GameUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_menuTabButtonText));
     fields.Link(FIELD(_newNotiImage));
     fields.Link(FIELD(_tabFocusEffectImage));
+    fields.Link(FIELD(_mainViewUI));
 }
 
 void GameUIController::OnBound() {
@@ -85,6 +90,7 @@ void GameUIController::OnBound() {
 
 void GameUIController::OnCreate() {
     RefreshGoldText();
+    AuthorizeManager::GetSharedInstance().seasonRewardListener = {this, &GameUIController::OpenSeasonReward};
     _runTouchArea->pressed.Add({this, &GameUIController::ProcessTouchBegin});
     _runTouchArea->released.Add({this, &GameUIController::ProcessTouchEnd});
     _turntableArea->pressed.Add({this, &GameUIController::CharacterRotateButtonDown});
@@ -101,6 +107,7 @@ void GameUIController::OnStart() {
     _masterTicketText->SetText(TicketCountText());
     SetUpGameServices();
     _questUICtrl->RefreshRemainTime();
+    _marketUIController->RefreshFreeChestTime();
     SetUpTabs();
     SetSpeechBubbleLabel();
     if (GameDataManager::GetIsTutorialClear() && GameDataManager::GetIsFromCIScene()) Start(DelayFirstPurchasePopup());
@@ -111,6 +118,7 @@ void GameUIController::OnFrame() {
         _refreshTime += Time::Delta();
         return;
     }
+    _marketUIController->RefreshFreeChestTime();
     RefreshEventTime();
     _refreshTime = 0;
 }

@@ -17,7 +17,9 @@ class Button;
 class CharacterStatUICtrl;
 class GameManager;
 class Image;
+class MarketUIController;
 class MasterKeyInAppUIController;
+class OpenChestUIController;
 class PlayerController;
 class PlayerParameterController;
 class Rect;
@@ -71,6 +73,7 @@ public:
     Ref<Text> _goldText;
     Ref<Text> _masterTicketText;
     Ref<MasterKeyInAppUIController> _masterKeyInAppUICtrl;
+    Ref<OpenChestUIController> _openChestUICtrl;
     Ref<Image> _timeTrialRewardNotiImage;
     TimeTrialEventState _timeTrialEvent = TimeTrialEventState::Event_None;
 
@@ -114,6 +117,10 @@ private:
     void RequestRankCallback(const std::vector<AuthorizeManager::Rank>& rankList, int myRank, int64_t rankSize);
     void SetUpGameServices();
 
+    // The season reward.
+    void OpenSeasonReward(const std::vector<ChestType>& chests);
+    void GetTimeTrialRewardCallback();
+
     // During a run.
     void ProcessTouchBegin();
     void ProcessTouchEnd();
@@ -123,6 +130,7 @@ private:
     Ref<PlayerController> _playerCtrl;
     Ref<PlayerParameterController> _playerParamCtrl;
     Ref<ReviveUIController> _reviveUICtrl;
+    Ref<MarketUIController> _marketUIController;
     Ref<BlacksmithUIController> _blacksmithUICtrl;
     Ref<CharacterStatUICtrl> _characterStatUICtrl;
     float _refreshTime = 0;
@@ -146,6 +154,8 @@ private:
     std::array<Ref<Text>, kTabCount> _menuTabButtonText;
     std::array<Ref<Image>, kTabCount> _newNotiImage;
     Ref<Image> _tabFocusEffectImage;
+    // The shop has no backdrop to cover these: its vault is drawn beneath the whole interface.
+    std::vector<Ref<Node>> _mainViewUI;
     int _bottomTabIndex = kMainView;
 
     Ref<Text> _speechBubbleText;

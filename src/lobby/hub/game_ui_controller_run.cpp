@@ -6,10 +6,12 @@
 #include "gameplay/quests/quest_ui_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/world/camera_controller.h"
+#include "hud/game_over_ui_controller.h"
 #include "hud/my_record_ui_controller.h"
 #include "hud/play_ui_controller.h"
 #include "hud/revive_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
+#include "lobby/shop/open_chest_ui_controller.h"
 #include "platform/scene/time.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/image.h"
@@ -78,6 +80,7 @@ void GameUIController::ChangeGameOverUI() {
     if (mode != GameMode::TimeTrial) {
         CameraRig().SetOnOffCamera(false);
         PlayUI()._myRecordUICtrl->SetOffRecordUI();
+        PlayUI()._gameOverUICtrl->SetOnOffGameOverUI(true);
     }
     if (mode == GameMode::InstantDungeon && !_gameMgr->_isBossStage) {
         SendAnalyticsEvent("Dungeon", "Entrance Boss Stage", false);
@@ -93,7 +96,9 @@ void GameUIController::SetOffReviveUI() {
     _reviveUICtrl->SetOffReviveUI();
 }
 
-void GameUIController::SetOnOffOpenChestUI(bool /*isOn*/, bool /*isAdReward*/, Callback<> /*finishEvent*/) {}
+void GameUIController::SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<> finishEvent) {
+    _openChestUICtrl->SetOnOffOpenChestUI(isOn, isAdReward, std::move(finishEvent));
+}
 
 void GameUIController::SetOnSlotUI() {}
 

@@ -3,12 +3,14 @@
 #include "core/ui/button_sound.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
+#include "gameplay/run/game_manager.h"
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "lobby/character/character_stat_ui_ctrl.h"
 #include "lobby/equipment/blacksmith_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/settings/setting_ui_controller.h"
+#include "lobby/shop/market_ui_controller.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
@@ -69,10 +71,14 @@ void GameUIController::ShowTab(int tabIndex, float fadeSeconds) {
     _tabFocusEffectImage->SetEnabled(!isMainView);
     SettingUIController::_sharedInstance->SetOnOff(isMainView);
     CameraRig().SetOnOffCamera(isMainView);
+    for (const Ref<Node>& part : _mainViewUI) part->SetShown(tabIndex != kShopTab);
+    // Hiding the modes may have cut their animations short.
+    if (_bottomTabIndex == kShopTab) SetModeUI(_gameMgr->_gameMode);
 
     // The screens change the light too: the world's goes out before they do so, and comes back after.
     BackgroundManager& world = *BackgroundManager::_sharedInstance;
     if (!isMainView) world.SetEnvironmentLightOnOff(false);
+    _marketUIController->SetOnOffMarketUI(tabIndex == kShopTab);
     _blacksmithUICtrl->SetOnOffBlackSmithUI(tabIndex == kEquipmentTab);
     _characterStatUICtrl->SetOnOffCharacterStatUI(tabIndex == kCharacterTab);
     if (isMainView) world.SetEnvironmentLightOnOff(true);

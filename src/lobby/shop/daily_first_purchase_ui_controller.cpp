@@ -5,6 +5,7 @@
 #include "core/ui/button_sound.h"
 #include "core/ui/chest_contents_line.h"
 #include "lobby/hub/game_ui_controller.h"
+#include "lobby/shop/market_ui_controller.h"
 #include "platform/base/clock.h"
 #include "platform/scene/fields.h"
 #include "platform/storage/settings_store.h"
@@ -22,6 +23,7 @@ bool IsOfferDue() {
 }  // namespace
 
 void DailyFirstPurchaseUIController::Describe(Fields& fields) {
+    fields.Link(FIELD(_marketUIController));
     fields.Link(FIELD(_closeButton));
     fields.Link(FIELD(_buyButton));
     fields.Link(FIELD(_dontShowButton));
@@ -64,7 +66,10 @@ void DailyFirstPurchaseUIController::Take() {
     CloseUI();
     // The player may have opened the shop just before the offer came up.
     if (Lobby().bottomTabIndex() != GameUIController::kShopTab) Lobby().SetBottomTabState(GameUIController::kShopTab);
-    Store().WriteTogether([] { Store().SetInt(StoredKey::kIsFirstPurchase, 1); });
+    Store().WriteTogether([this] {
+        Store().SetInt(StoredKey::kIsFirstPurchase, 1);
+        _marketUIController->ProcessDailyPurchase();
+    });
 }
 
 }  // namespace ostrela

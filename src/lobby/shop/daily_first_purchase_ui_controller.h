@@ -7,6 +7,7 @@
 namespace ostrela {
 
 class Button;
+class MarketUIController;
 
 // Offers the chest shop's largest bundle as a gift, at every start of the game until it is taken. The player may put it
 // off until the next day.
@@ -28,6 +29,7 @@ private:
     void PutOff();
     void Take();
 
+    Ref<MarketUIController> _marketUIController;
     Ref<Button> _closeButton;
     Ref<Button> _buyButton;
     Ref<Button> _dontShowButton;
