@@ -78,6 +78,7 @@ void GameOverUIController::SetOnOffGameOverUI(bool isOn) {
     BackKey().ClearBackButtonEvent();
     BackKey().SetBackButtonEvent({this, &GameOverUIController::GameOverBackButtonEvent});
     if (!std::exchange(_isResultSFX, true)) Greet();
+    BackgroundManager::_sharedInstance->SetAmbientLightForMarket(true);
     SetShown(true);
     Refresh();
 }
