@@ -49,6 +49,11 @@
 #include "lobby/shop/market_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
 #include "lobby/shop/open_chest_ui_controller.h"
+#include "lobby/time_trial/slot_reward_info_ui_controller.h"
+#include "lobby/time_trial/slot_ui_controller.h"
+#include "lobby/time_trial/time_trial_rank_ui_controller.h"
+#include "lobby/time_trial/time_trial_reward_ui_controller.h"
+#include "lobby/time_trial/time_trial_slot_ui_controller.h"
 #include "platform/scene/component_registry.h"
 #include "server/developer_screen.h"
 
@@ -117,6 +122,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<OpenChestUIController>();
     registry.Add<MasterKeyInAppUIController>();
     registry.Add<DailyFirstPurchaseUIController>();
+    registry.Add<TimeTrialSlotUIController>();
+    registry.Add<SlotUIController>();
+    registry.Add<SlotRewardInfoUIController>();
+    registry.Add<TimeTrialRankUIController>();
+    registry.Add<TimeTrialRewardUIController>();
     registry.Add<InstantDungeonSelectUIController>();
 }
 

@@ -24,10 +24,6 @@ constexpr int kRedGem = 3;
 constexpr float kStretchLength = 100;
 constexpr std::array<float, 5> kDistancePerGem{30, 26, 22, 18, 14};
 
-std::string DistanceText(float distance) {
-    return TwoDecimalsText(distance) + "m";
-}
-
 }  // namespace
 
 DistanceReward RewardForDistance(float distance) {

@@ -183,7 +183,7 @@ Sequence PlayUIController::RunTimeTrialClock() {
         float& remaining = CurrentRun()._timeTrialRemainTime;
         _timeTrialRemainTimeText->SetText(remaining < 0 ? "0s" : TwoDecimalsText(remaining) + "s");
         _timeTrialRemainTimeText->SetColor(remaining > kHurrySeconds ? kWhite : kRed);
-        _timeTrialDistanceText->SetText(TwoDecimalsText(Hero().node().position().z) + "m");
+        _timeTrialDistanceText->SetText(DistanceText(Hero().node().position().z));
         remaining -= Time::Delta();
         if (remaining > 0) Hero()._timeTrialDuration += Time::Delta();
         co_await NextFrame();

@@ -14,6 +14,10 @@ std::string TwoDecimalsText(float value) {
     return fmt::format("{:.2f}", value);
 }
 
+std::string DistanceText(float distance) {
+    return TwoDecimalsText(distance) + "m";
+}
+
 std::string HoursCountdownText(int seconds) {
     return fmt::format("{:02}:{}", seconds / kHour, MinutesCountdownText(seconds));
 }

@@ -10,6 +10,8 @@ namespace ostrela {
 std::string NumberText(float value);
 // "12.50".
 std::string TwoDecimalsText(float value);
+// "12.50m".
+std::string DistanceText(float distance);
 
 // "05:07:09"; the hours take as many digits as they need.
 std::string HoursCountdownText(int seconds);

@@ -16,6 +16,9 @@
 #include "lobby/shop/market_ui_controller.h"
 #include "lobby/shop/master_key_in_app_ui_controller.h"
 #include "lobby/shop/open_chest_ui_controller.h"
+#include "lobby/time_trial/time_trial_rank_ui_controller.h"
+#include "lobby/time_trial/time_trial_reward_ui_controller.h"
+#include "lobby/time_trial/time_trial_slot_ui_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
@@ -46,6 +49,9 @@ void GameUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_marketUIController));
     fields.Link(FIELD(_blacksmithUICtrl));
     fields.Link(FIELD(_characterStatUICtrl));
+    fields.Link(FIELD(_timeTrialRankUICtrl));
+    fields.Link(FIELD(_timeTrialRewardUICtrl));
+    fields.Link(FIELD(_timeTrialSlotUICtrl));
     fields.Link(FIELD(_runTouchArea));
     fields.Link(FIELD(_screenEffectImage));
 

@@ -25,6 +25,9 @@ class PlayerParameterController;
 class Rect;
 class ReviveUIController;
 class Text;
+class TimeTrialRankUIController;
+class TimeTrialRewardUIController;
+class TimeTrialSlotUIController;
 class TouchArea;
 
 // The lobby's main screen, and the hub through which the other screens are reached. The first press on a mode's button
@@ -74,6 +77,7 @@ public:
     Ref<Text> _masterTicketText;
     Ref<MasterKeyInAppUIController> _masterKeyInAppUICtrl;
     Ref<OpenChestUIController> _openChestUICtrl;
+    Ref<TimeTrialSlotUIController> _timeTrialSlotUICtrl;
     Ref<Image> _timeTrialRewardNotiImage;
     TimeTrialEventState _timeTrialEvent = TimeTrialEventState::Event_None;
 
@@ -133,6 +137,8 @@ private:
     Ref<MarketUIController> _marketUIController;
     Ref<BlacksmithUIController> _blacksmithUICtrl;
     Ref<CharacterStatUICtrl> _characterStatUICtrl;
+    Ref<TimeTrialRankUIController> _timeTrialRankUICtrl;
+    Ref<TimeTrialRewardUIController> _timeTrialRewardUICtrl;
     float _refreshTime = 0;
 
     Ref<Button> _adventureModeButton;

@@ -11,6 +11,8 @@
 #include "gameplay/run/game_manager.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/hub/rank_text.h"
+#include "lobby/time_trial/time_trial_rank_ui_controller.h"
+#include "lobby/time_trial/time_trial_reward_ui_controller.h"
 #include "platform/base/random.h"
 #include "platform/scene/input.h"
 #include "platform/scene/time.h"
@@ -74,11 +76,16 @@ void GameUIController::SetUpRanking() {
     AuthorizeManager::GetSharedInstance().GetTimeTrialRank({this, &GameUIController::RequestRankCallback});
     const int rewardTier = Store().GetInt(StoredKey::kTimeTrialSeasonResult);
     _timeTrialRewardNotiImage->SetShown(rewardTier > 0);
+    _timeTrialRewardUICtrl->SetRewardUI(rewardTier);
+    BindButton(*_timeTrialRankButton, {this, [this] { _timeTrialRankUICtrl->SetOnOffTimeTrialRankUI(true); }});
+    BindButton(*_timeTrialRewardButton, {this, [this] { _timeTrialRewardUICtrl->SetOnOffUI(true); }});
 }
 
-void GameUIController::RequestRankCallback(const std::vector<AuthorizeManager::Rank>& /*rankList*/, int myRank,
+void GameUIController::RequestRankCallback(const std::vector<AuthorizeManager::Rank>& rankList, int myRank,
                                            int64_t rankSize) {
     _timeTrialRankButton->node().Get<Text>("RankText").SetText(RankText(myRank, rankSize));
+    _timeTrialRankUICtrl->SetTimeTrialRank(rankList, myRank, rankSize);
+    _timeTrialRewardUICtrl->SetRank(myRank, rankSize);
 }
 
 void GameUIController::SetUpGameServices() {

@@ -12,6 +12,7 @@
 #include "hud/revive_ui_controller.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/shop/open_chest_ui_controller.h"
+#include "lobby/time_trial/time_trial_slot_ui_controller.h"
 #include "platform/scene/time.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/image.h"
@@ -100,6 +101,8 @@ void GameUIController::SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<
     _openChestUICtrl->SetOnOffOpenChestUI(isOn, isAdReward, std::move(finishEvent));
 }
 
-void GameUIController::SetOnSlotUI() {}
+void GameUIController::SetOnSlotUI() {
+    _timeTrialSlotUICtrl->SetOnSlotUI();
+}
 
 }  // namespace ostrela

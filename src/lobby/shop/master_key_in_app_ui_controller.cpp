@@ -9,6 +9,7 @@
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
 #include "lobby/hub/game_ui_controller.h"
+#include "lobby/time_trial/time_trial_slot_ui_controller.h"
 #include "platform/base/clock.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
@@ -64,6 +65,7 @@ void MasterKeyInAppUIController::SetOnOffMasterKeyInAppUI(bool isOn) {
         BackKey().SetBackButtonEvent({this, &MasterKeyInAppUIController::BackButtonEvent});
     } else {
         Lobby()._masterTicketText->SetText(TicketCountText());
+        Lobby()._timeTrialSlotUICtrl->RefreshTicketText();
     }
 }
 
