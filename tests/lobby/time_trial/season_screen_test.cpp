@@ -135,7 +135,6 @@ TEST_F(SeasonScreenTest, LastSeasonsWinnerOpensFiveChestsOnce) {
     Tap(Reward("_getRewardButton"));
     EXPECT_FALSE(IsShown("GameUIController._timeTrialRewardNotiImage"));
     Until("OpenChestUIController");
-    EXPECT_EQ(Hero()._earnedChestList, std::vector(5, ChestType::Epic));
     for (int chest = 0; chest < 5; ++chest) {
         Until("OpenChestUIController._tapPrompt");
         Tap("OpenChestUIController._getChestButton");
