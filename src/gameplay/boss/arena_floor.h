@@ -15,6 +15,8 @@ inline constexpr float kHeight = 5;
 inline constexpr float kSunkY = -kHeight;
 
 void MarkSafe(Node& floor, bool isSafe);
+// Makes the floor see-through for as long as it stands raised between the eye and the hero's feet.
+void VeilIfInTheWay(Node& floor, Vec3 eye, Vec3 hero);
 // In a second, like everything that rises and sinks in the arena.
 void Lift(Node& floorOrHero, float y);
 // A smashed floor is sunk and unseen. It can still be stood on: the rubble that shows in its place has no collider.

@@ -42,6 +42,15 @@ void BossStageController::OnCreate() {
     _sharedInstance = this;
 }
 
+void BossStageController::OnFrame() {
+    if (!CurrentRun()._isBossStage) return;
+    for (const auto* floors : {&_floorList, &_safeFloorList}) {
+        for (const Ref<Node>& floor : *floors) {
+            ArenaFloor::VeilIfInTheWay(*floor, CameraRig().node().position(), Hero().node().position());
+        }
+    }
+}
+
 void BossStageController::InitBossStage(BackgroundTheme theme) {
     _isDisplayUI = false;
     _bossStageTurn = 0;

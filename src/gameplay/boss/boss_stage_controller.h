@@ -54,6 +54,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     void BuildArena(BackgroundTheme theme);
     void ResetFloors();

@@ -42,7 +42,6 @@ Ref<Node> PlaceMarker(Node& marker, std::vector<Ref<Node>>& bag) {
 void BossStageController::PickSafeFloor() {
     Hud().SetOnOffAttackUpUI(false, 0, 0);
     SinkSafeFloors();
-    HideBonusMarkers();
     // A boss who has fallen has started the clear sequence already.
     if (_bossCtrl->_hp <= 0) return;
     if (_bossStageTurn == kTurnLimit) return BossStageFailed();
@@ -141,6 +140,8 @@ Sequence BossStageController::StageAction() {
     PlaySound("Rise Platform");
     if (_isSafeLanding) ArenaFloor::Lift(Hero().node(), ArenaFloor::kHeight);
     co_await Seconds(1.5f);
+    // Seen from so near, they would hide the charge.
+    HideBonusMarkers();
     CameraRig().SetBossStageBattleAngle(_bossCtrl->node());
     _bossCtrl->Attack();
 }

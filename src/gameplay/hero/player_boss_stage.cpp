@@ -156,6 +156,8 @@ void PlayerController::RecoveryInBossStage() {
 }
 
 Sequence PlayerController::RecoveryAction() {
+    // The side of a raised floor may have stopped him in the air.
+    Lower();
     _animator->CrossFade("idle");
     co_await Seconds(0.5f);
     SetCombo(0);

@@ -181,6 +181,8 @@ Sequence GameManager::RetryTutorialAction() {
     Hero().ReviveTutorialDieState();
     SetTarget(false);
     _backgroundManager->RepositionBackgroundTile();
+    // A player who falls at the very first jump has only tapped, and needs to be told again to hold.
+    if (_tutorialPhase == FixedJumpPhase) Show(Caption::Press);
     if (_tutorialPhase == FatalityAttackPhase) {
         Show(Caption::TryFatality);
         NewestTile().Child("Arrow").SetShown(true);
