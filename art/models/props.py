@@ -98,9 +98,9 @@ def export_arrow():
     outline = [(0, 0), (0.8, 0.9), (0.34, 0.9), (0.34, 1.7), (-0.34, 1.7), (-0.34, 0.9), (-0.8, 0.9)]
     face = extrude(outline, 0.36, 0.1).gradient("#ff9d1c", "#ffe95e").glow(0.8)
     border = extrude(inset(outline, -0.09), 0.1).paint("#7a2f12").glow()
-    pointer = scene.mesh("Pointer", face + border, at=(0, 2.6, 0), turn=TOWARDS_CAMERA)
-    scene.clip(pointer, "Idle", 1, at=motion.keys((0, (0, 2.4, 0)), (0.5, (0, 3.2, 0), motion.ease_out),
-                                                  (1, (0, 2.4, 0), motion.ease_in)))
+    pointer = scene.mesh("Pointer", face + border, at=(0, 1.8, 0), turn=TOWARDS_CAMERA)
+    scene.clip(pointer, "Idle", 1, at=motion.keys((0, (0, 1.6, 0)), (0.5, (0, 2.2, 0), motion.ease_out),
+                                                  (1, (0, 1.6, 0), motion.ease_in)))
     dashes = join(sheet(cell) for cell in ring_cells(FATALITY_RADIUS - 0.14, FATALITY_RADIUS, 24)[::2]).paint("#ff5a2a")
     wash = halo(0, FATALITY_RADIUS, 24, "#ff8a2a", 0.05, 0.4, "Translucent")
     bound = scene.mesh("FatalityBound", wash + dashes.glow().move(y=0.01), at=(0, 0.04, 0))

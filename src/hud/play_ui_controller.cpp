@@ -89,7 +89,8 @@ void PlayUIController::OnCreate() {
 
 void PlayUIController::OnFrame() {
     if (IsTimeTrial()) return;
-    if (CurrentRun()._isBossStage) {
+    // The fly-in is still part of the path, whose monsters are then far out of sight.
+    if (CurrentRun()._isBossStage || Hero()._playerState == PlayerController::PlayerState::EntranceBossStage) {
         PlaceBossPanel();
     } else {
         PlaceMonsterPanels();

@@ -17,6 +17,7 @@ void Collider::Describe(Fields& fields) {
     fields.Required("shape", _shape);
     fields.Value("centre", _centre);
     fields.Value("trigger", _isTrigger);
+    fields.Value("friction", _friction);
     if (_shape == Shape::Box) return fields.Required("size", _size);
     fields.Required("radius", _radius);
     if (_shape == Shape::Sphere) return;

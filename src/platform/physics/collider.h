@@ -41,6 +41,8 @@ private:
     float _height = 1;
     Axis _axis = Axis::Y;
     bool _isTrigger = false;
+    // A body's own friction takes its place.
+    float _friction = 1;
 
     // Only without a body, whose object stands for it otherwise.
     std::unique_ptr<PhysicsObject> _object;

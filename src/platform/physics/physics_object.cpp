@@ -14,7 +14,6 @@ enum Group { kScenery = 1, kTrigger = 2, kBody = 4, kRagdoll = 8 };
 
 constexpr float kSmallestScale = 1e-3f;
 constexpr float kSamePose = 1e-4f;
-constexpr float kSceneryFriction = 1;
 constexpr float kRagdollSpinDamping = 0.85f;
 // Bullet rounds a shape's edges by its margin, which by default would swallow a thin slab.
 constexpr float kMargin = 0.01f;
@@ -108,7 +107,7 @@ void PhysicsObject::Rebuild(const State& wanted) {
 
     btRigidBody::btRigidBodyConstructionInfo info(_state.isDynamic ? _body->_mass : 0, nullptr, _shape.get());
     if (_state.isDynamic && _body->_canRotate) _shape->calculateLocalInertia(info.m_mass, info.m_localInertia);
-    info.m_friction = _body ? _body->_friction : kSceneryFriction;
+    info.m_friction = _body ? _body->_friction : _collider->_friction;
     if (_body && _body->_isRagdollPart) info.m_angularDamping = kRagdollSpinDamping;
     _rigidBody = std::make_unique<btRigidBody>(info);
     _rigidBody->setUserPointer(this);

@@ -84,6 +84,9 @@ TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
 }
 
 TEST_F(Tutorial, GoesOnWhenThePlayerLetsGoEarlyAndJumpsOverTiles) {
+    Hold(0);
+    Wait(1);
+    EXPECT_TRUE(IsShown("PlayUIController._tutorialUI")) << "after a mere tap he is told again to hold";
     Hold(0.95f);
     EXPECT_EQ(Phase(), ThreeTimeFixedJumpPhase1);
 

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "gameplay/world/background_manager.h"
+#include "gameplay/world/camera_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/lighting.h"
+#include "support/run_test.h"
+
+namespace ostrela {
+namespace {
+
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+class World : public RunTest {
+protected:
+    static BackgroundManager& Background() { return *BackgroundManager::_sharedInstance; }
+
+    static void ExpectInView(const Node& node) {
+        const Vec3 point = CameraRig().camera().WorldToViewport(WithY(node.position(), 0));
+        EXPECT_THAT(point.x, AllOf(Gt(0), Lt(1))) << node.name();
+        EXPECT_THAT(point.y, AllOf(Gt(0.1f), Lt(0.9f))) << node.name();
+    }
+
+    static std::vector<float> ForestPieces() {
+        std::vector<float> pieces;
+        for (const auto& child : Background().node().children()) {
+            if (child->name() == "Forest_Repeat") pieces.push_back(child->position().z);
+        }
+        std::ranges::sort(pieces);
+        return pieces;
+    }
+};
+
+TEST_F(World, TheCameraAndTheSceneryKeepUpWithTheHero) {
+    StoreWaypoint(200);
+    StartRun();
+    for (int jump = 0; jump < 40; ++jump) {
+        SCOPED_TRACE(jump);
+        Wait(2);
+        ExpectInView(Hero().node());
+        ExpectInView(Hero().GetNextTarget());
+        if (const TargetTileController* event = EventTileBesideTarget()) ExpectInView(event->node());
+
+        const std::vector<float> pieces = ForestPieces();
+        ASSERT_EQ(pieces.size(), 4u);
+        EXPECT_THAT(HeroPosition().z - pieces.front(), AllOf(Gt(19.9f), Lt(50.1f)));
+        EXPECT_FLOAT_EQ(pieces.back() - pieces.front(), 90);
+        ASSERT_TRUE(_pilot.Jump());
+    }
+}
+
+TEST_F(World, TheThemesLightComesBackAfterTheChestScreens) {
+    OpenLobby(GameMode::Normal);
+    const auto& lighting = Background().node().Get<Lighting>();
+    const auto& sun = Background().node().Get<Light>("Sun");
+    const auto look = [&] {
+        return std::tuple(lighting._ambient, lighting._ambientSky, lighting._ambientIntensity, lighting._fogStart,
+                          lighting._fogEnd, sun.isEnabled());
+    };
+    const auto forest = look();
+
+    Background().SetEnvironmentLightOnOff(false);
+    Background().SetAmbientLightForMarket(true);
+    EXPECT_EQ(look(), std::tuple(Lighting::Ambient::Flat, kWhite, 1.0f, 200.0f, 300.0f, false));
+    Background().SetAmbientLightForMarket(false);
+    Background().SetEnvironmentLightOnOff(true);
+    EXPECT_EQ(look(), forest);
+}
+
+}  // namespace
+}  // namespace ostrela
