@@ -89,8 +89,7 @@ void PlayUIController::OnCreate() {
 
 void PlayUIController::OnFrame() {
     if (IsTimeTrial()) return;
-    // The fly-in is still part of the path, whose monsters are then far out of sight.
-    if (CurrentRun()._isBossStage || Hero()._playerState == PlayerController::PlayerState::EntranceBossStage) {
+    if (CurrentRun()._isBossStage) {
         PlaceBossPanel();
     } else {
         PlaceMonsterPanels();
