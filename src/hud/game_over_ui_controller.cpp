@@ -1,5 +1,7 @@
 #include "hud/game_over_ui_controller.h"
 
+#include <utility>
+
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/timer.h"
@@ -9,7 +11,6 @@
 #include "core/text/number_text.h"
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
-#include "core/ui/loading_ui_controller.h"
 #include "core/ui/popup_ui_controller.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
@@ -18,16 +19,13 @@
 #include "gameplay/world/background_manager.h"
 #include "platform/base/setting.h"
 #include "platform/scene/fields.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/services/analytics.h"
-#include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/window/device.h"
-#include "server/account/authorize_manager.h"
 
 namespace ostrela {
 namespace {
@@ -172,27 +170,12 @@ void GameOverUIController::GameOverBackButtonEvent() {
     GoToMainButtonEvent(false);
 }
 
-// The screen is left once: from here on the loading overlay takes the presses, and the back key is off.
 void GameOverUIController::GoToMainButtonEvent(bool isRestart) {
-    LoadingOverlay().SetOnOffLoadingUI(true);
-    BackKey()._isEnabled = false;
     SendAnalyticsEvent("Result", "Go To Main", !isRestart);
-    ReportOffers();
-    Store().SetInt(StoredKey::kIsRestart, isRestart ? 1 : 0);
-
-    AuthorizeManager& account = AuthorizeManager::GetSharedInstance();
-    account.saveEndCallback.Add({this, &GameOverUIController::LoadGameScene});
-    account.SaveGameData();
-}
-
-// Only offers that the player could have taken count as declined.
-void GameOverUIController::ReportOffers() const {
+    // Only an offer that the player could have taken counts as declined.
     if (_isGacha || CanAffordLargeChest()) SendAnalyticsEvent("Result", "Buy Large Chest", _isGacha);
     if (_isVideoAdReady) SendAnalyticsEvent("Adv", "Result Ad View", _isVideoView);
-}
-
-void GameOverUIController::LoadGameScene() {
-    Scenes::LoadInBackground("GameScene");
+    _wayOut.SaveAndReload(isRestart);
 }
 
 }  // namespace ostrela

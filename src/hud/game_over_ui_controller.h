@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/way_out.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -9,8 +10,7 @@ class Image;
 class Text;
 
 // The result screen of an adventure or a dungeon run. It lets the chest overlay open the run's chests first, offers two
-// more, one for a video and one for gold, and leads to the lobby or a new run: the game is saved to the server and then
-// the scene is reloaded.
+// more, one for a video and one for gold, and leads to the lobby or a new run.
 class GameOverUIController final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -37,8 +37,6 @@ private:
     // Leaving.
     void GameOverBackButtonEvent();
     void GoToMainButtonEvent(bool isRestart);
-    void ReportOffers() const;
-    void LoadGameScene();
 
     Ref<Text> _goldText;
     Ref<Button> _goToMainButton;
@@ -58,6 +56,7 @@ private:
     // The screen has been shown before.
     bool _isResultSFX = false;
     float _refreshTime = 0;
+    WayOut _wayOut;
 };
 
 }  // namespace ostrela

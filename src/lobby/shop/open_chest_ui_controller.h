@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "core/equipment/equipment_piece.h"
 #include "lobby/equipment/piece_preview.h"

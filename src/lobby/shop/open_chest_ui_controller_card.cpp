@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLevelRow = 0;
 constexpr int kMainStatRow = 1;
+constexpr Vec2 kFullCard{570, 500};
+constexpr float kRowHeight = 56;
 constexpr float kGapBeforeArrow = 15;
 constexpr float kGapAfterArrow = 5;
 // The rarities' own colours are too deep to pass for light.
@@ -68,6 +70,7 @@ void OpenChestUIController::ShowStats(EquipmentPiece piece, int levelBefore) {
             ShowRow(row++, StatName(stat) + " " + BonusText(stat, value), grows ? BonusText(stat, next) : "");
         }
     }
+    _gachaEquipmentInfoUI->Get<Rect>().SetSize(kFullCard - Vec2(0, kRowHeight * static_cast<float>(kCardRowCount - row)));
     for (; row < kCardRowCount; ++row) _statText[row]->node().parent()->SetShown(false);
 }
 
