@@ -106,6 +106,8 @@ TEST_F(ResultScreenTest, AVideoPaysAChestEverySevenMinutesAndNothingLeavesBefore
 TEST_F(ResultScreenTest, ALargeChestCostsAThousandAndTheRatingIsAskedOnce) {
     StoreValue(GameDataID::Gold, 1000);
     StoreLevel(5);
+    StoreValue(GameDataID::IsRating, 0);
+    StoreValue(GameDataID::InterstitialAdCoolTime, 0);
     PlayToTheResult();
     EXPECT_TRUE(PopupSays("RESULT_RATING_TEXT"));
     Back();

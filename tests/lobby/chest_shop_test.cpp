@@ -8,6 +8,9 @@
 #include "lobby/chest_test.h"
 #include "lobby/shop/open_chest_ui_controller.h"
 #include "platform/engine.h"
+#include "platform/render/lighting.h"
+#include "platform/ui/image.h"
+#include "server/account/authorize_manager.h"
 
 namespace ostrela {
 namespace {
@@ -54,9 +57,7 @@ protected:
 };
 
 TEST_F(ChestShopTest, EveryBundleIsOpenedChestByChest) {
-    const struct {
-        int offer, count, epicCount;
-    } cases[] = {{0, 12, 2}, {1, 6, 1}, {2, 1, 0}, {0, 12, 2}};
+    const struct { int offer, count, epicCount; } cases[] = {{0, 12, 2}, {1, 6, 1}, {2, 1, 0}, {0, 12, 2}};
     Launch();
     Open(kShopTab);
     for (const auto& [offer, count, epicCount] : cases) {
@@ -129,6 +130,29 @@ TEST_F(ChestShopTest, ALargeChestCostsAThousand) {
     EXPECT_EQ(TextOf("GameUIController._goldText"), "999");
     EXPECT_FALSE(IsInteractable(kForGold));
     EXPECT_TRUE(IsInteractable(kFree));
+}
+
+TEST_F(ChestShopTest, ASeasonsRewardIsOpenedOverTheLobby) {
+    Launch();
+    AuthorizeManager::GetSharedInstance().PostTimeTrialScore(120, 3, 4, 0, 30);
+    Wait(0.1f);
+    engine().clock().Advance(7 * kDay);
+    Launch();
+    const int levelsBefore = TotalLevels();
+    AuthorizeManager::GetSharedInstance().GetTimeTrialSeasonResult(true);
+    for (int chest = 0; chest < 5; ++chest) {
+        TapOverlayChest();
+        Back();
+        EXPECT_GE(ReadCard().GetRarity(), Rarity::Magic) << "the first rank wins Epic chests";
+        CloseCard();
+    }
+    EXPECT_FALSE(IsShown(kOverlay));
+    EXPECT_EQ(TotalLevels(), levelsBefore + 5);
+    EXPECT_TRUE(Find("GameUIController._newNotiImage[0]").Get<Image>().isEnabled());
+    EXPECT_GT(Find("BackgroundManager").Get<Lighting>()._ambientIntensity, 0);
+    Open(kShopTab);
+    Back();
+    EXPECT_FALSE(IsShown(kShop));
 }
 
 TEST_F(ChestShopTest, EveryPiecesCardLeadsWithItsMainStatistic) {

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/particles.h"
 #include "platform/base/enum_names.h"
 #include "platform/scene/fields.h"
 
@@ -11,6 +12,7 @@ namespace ostrela {
 
 void ChestModel::Describe(Fields& fields) {
     fields.Required(FIELD(_type));
+    fields.Link(FIELD(_openEffect));
 }
 
 void ChestModel::Idle() {
@@ -25,6 +27,7 @@ void ChestModel::Land() {
 void ChestModel::Open(float fadeSeconds) {
     StopAllSequences();
     animator().CrossFade(Clip("Open"), fadeSeconds);
+    _openEffect->Play();
     PlaySound("Chest Open");
 }
 

@@ -9,6 +9,7 @@
 namespace ostrela {
 
 class Animator;
+class Particles;
 
 // A treasure chest in close-up. The model is its node's first child; its owner moves the node.
 class ChestModel final : public Component {
@@ -29,6 +30,7 @@ private:
     std::string Clip(std::string_view motion) const;
 
     ChestType _type = ChestType::Small;
+    Ref<Particles> _openEffect;
 };
 
 }  // namespace ostrela

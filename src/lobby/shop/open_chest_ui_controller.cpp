@@ -228,7 +228,8 @@ Sequence OpenChestUIController::RevealPiece(float delay) {
     HideChests();
     LightForPiece(true);
     _equipmentAnchor->SetLocalPosition(kRevealPosition);
-    _equipmentAnchor->SetLocalRotation(Euler({0, -40, 0}));
+    // Seen a little from above, and turning to face the player as it rises.
+    _equipmentAnchor->SetLocalRotation(AxisAngle(kRight, -14) * AxisAngle(kUp, -50));
     _equipmentAnchor->SetShown(true);
     _equipmentEffect->SetLocalPosition(kRevealPosition);
     _equipmentEffect->SetShown(true);

@@ -70,7 +70,8 @@ void OpenChestUIController::ShowStats(EquipmentPiece piece, int levelBefore) {
             ShowRow(row++, StatName(stat) + " " + BonusText(stat, value), grows ? BonusText(stat, next) : "");
         }
     }
-    _gachaEquipmentInfoUI->Get<Rect>().SetSize(kFullCard - Vec2(0, kRowHeight * static_cast<float>(kCardRowCount - row)));
+    _gachaEquipmentInfoUI->Get<Rect>().SetSize(kFullCard -
+                                               Vec2(0, kRowHeight * static_cast<float>(kCardRowCount - row)));
     for (; row < kCardRowCount; ++row) _statText[row]->node().parent()->SetShown(false);
 }
 
