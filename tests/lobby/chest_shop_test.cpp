@@ -86,7 +86,7 @@ TEST_F(ChestShopTest, OnlyAChestIsPickedAndNotByTheReleaseThatGrantedIt) {
     Launch();
     Open(kShopTab);
     const Vec2 equipmentTab = CentreOf("GameUIController._menuTabButton[0]");
-    // In the shop's own layout no button lies over a chest, but the daily offer's does.
+    // As a button of another layout or window shape might, this one now lies over the chest.
     Find(kFree).SetPosition(Vec3(0, 250, 0));
     const Vec2 overTheChest = CentreOf(kFree);
     Tap(kFree);
