@@ -6,7 +6,7 @@ from kit.primitives import box, extrude, lathe, loft, sphere, star, torus, tube
 from kit.shape import join
 
 from .dyes import ACCENT, CLOTH, DARK, GEM, LEATHER, METAL, PALE, TRIM, emblazon
-from .ornaments import feather, horn, jewel, plate, spike, wing
+from .ornaments import emblem_shield, feather, horn, jewel, plate, spike, wing
 from .skeleton import ELBOW, FIST, SHOULDER, blend, paired
 
 DEPTH = 0.82  # of the trunk, against its width
@@ -64,9 +64,7 @@ def _cape(hem, width, jagged=0.0):
 
 
 def _breastplate_badge():
-    shield = [(0, -0.15), (0.125, -0.05), (0.135, 0.1), (0, 0.125)]
-    field = emblazon(plate(shield, 0.075).scale(0.84, 0.84, 1), 0, 0.135)
-    return (TRIM(plate(shield, 0.06)) + field).move(0, 0.87, 0.245).bone("spine")
+    return emblem_shield().move(0, 0.87, 0.245).bone("spine")
 
 
 def _tassets():

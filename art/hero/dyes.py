@@ -35,7 +35,7 @@ class Dye:
 
 CLOTH, ACCENT, LEATHER, DARK = map(Dye, ("cloth", "accent", "leather", "dark"))
 # A little light of their own keeps steel, gold and ivory from turning muddy in the shade.
-METAL, TRIM, PALE = Dye("metal", glow=0.2), Dye("trim", glow=0.35), Dye("pale", glow=0.3)
+METAL, TRIM, PALE = Dye("metal", glow=0.35), Dye("trim", glow=0.35), Dye("pale", glow=0.45)
 GEM = Dye("gem", glow=0.7)
 
 

@@ -8,7 +8,7 @@ from kit.primitives import box, curve, extrude, lathe, loft, sphere, star, tube
 from kit.shape import join
 
 from .dyes import ACCENT, CLOTH, DARK, GEM, LEATHER, METAL, PALE, TRIM
-from .ornaments import feather, horn, jewel, plate, spike, wing
+from .ornaments import emblem_shield, feather, horn, jewel, plate, spike, wing
 from .skeleton import blend
 
 SIDES = 12
@@ -91,10 +91,11 @@ def feathered_hat():
     lining = DARK(loft([[(0, 1.75, 0)], brim(0.38, 0)], caps=False))
     crown = CLOTH(lathe([(0.445, 1.57), (0.385, 1.8), (0.27, 1.95), (0, 1.99)], SIDES, caps=False).smooth())
     band = LEATHER(lathe([(0.455, 1.62), (0.415, 1.76), (0.385, 1.77)], SIDES, caps=False))
-    buckle = (TRIM(plate([(0.07, -0.07), (0.07, 0.07)], 0.04)) + jewel(0.05, 1)).turn(x=-14).move(0, 1.71, 0.43)
+    # Three sets share this hat, and the badge tells them apart.
+    badge = emblem_shield().scale(1.3, 1.3, 1).turn(x=-17).move(0, 1.83, 0.43)
     feathers = join(dye(feather(length, 0.22)).turn(y=25).turn(x=tilt, z=tilt * 0.7).move(0.33, 1.7, 0.1)
                     for dye, length, tilt in ((ACCENT, 0.75, -22), (PALE, 0.62, -45), (ACCENT, 0.52, -68)))
-    return join([rim, lining, crown, band, buckle]).bone("head") + feathers.weigh(blend("plume", "head", 2.8, 1.8))
+    return join([rim, lining, crown, band, badge]).bone("head") + feathers.weigh(blend("plume", "head", 2.8, 1.8))
 
 
 def crested_helm():

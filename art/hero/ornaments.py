@@ -3,7 +3,7 @@
 from kit.primitives import curve, extrude, lathe, loft, tube
 from kit.shape import join
 
-from .dyes import GEM
+from .dyes import GEM, TRIM, emblazon
 
 
 def jewel(size, depth=0.6):
@@ -38,3 +38,9 @@ def wing(length, feathers=4, spread=24):
 def plate(right_half, depth, bevel=0.0):
     """A symmetrical plate from the right half of its outline."""
     return extrude([*right_half, *[(-x, y) for x, y in reversed(right_half) if x]], depth, bevel)
+
+
+def emblem_shield():
+    """A small shield around the origin that bears the set's emblem."""
+    outline = [(0, -0.15), (0.125, -0.05), (0.135, 0.1), (0, 0.125)]
+    return TRIM(plate(outline, 0.06)) + emblazon(plate(outline, 0.075).scale(0.84, 0.84, 1), 0, 0.135)

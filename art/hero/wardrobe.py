@@ -6,18 +6,18 @@ from .dyes import Colours, texture
 
 WEAPON_LOOKS = [
     (0, Colours(cloth="#9fb2cc")),
-    (10, Colours(metal="#8c97ab", trim="#6b7488", leather="#c08447", pale="#f2f7ff")),
+    (10, Colours(metal="#a9bad6", trim="#8c97ab", leather="#c08447", pale="#f2f7ff")),
     (1, Colours(trim="#6b7488", leather="#b5763c", cloth="#6cc644")),
-    (11, Colours(metal="#596074", pale="#ffffff")),
+    (11, Colours(metal="#e07a3c", dark="#454a60", leather="#7d3f34", pale="#ffffff")),
     (2, Colours(leather="#4b3448")),
     (12, Colours(trim="#d9964a")),
     (3, Colours(metal="#6c7790", trim="#e3e9f2", leather="#7d3f34")),
     (13, Colours(metal="#62cf4e", pale="#e2ff9e", accent="#ff7ab0", trim="#3f9a48", gem="#ffe45c")),
     (4, Colours(metal="#c9f0ff", trim="#8ccbff", leather="#2e4f9c", gem="#45c4ff")),
     (14, Colours(metal="#7483a8", gem="#5cffe1")),
-    (5, Colours(metal="#8a7fd6", trim="#dfe3f5", leather="#483a7a", gem="#e6dcff")),
+    (5, Colours(metal="#8a7fd6", trim="#dfe3f5", leather="#8f5ce0", gem="#e6dcff")),
     (6, Colours(metal="#2fc4c0", accent="#ff8a6b", gem="#c8fff6")),
-    (7, Colours(metal="#6f6888", leather="#a32b2e", gem="#ff4438", pale="#f6f1e7")),
+    (7, Colours(metal="#8d86ad", leather="#c23034", gem="#ff4438", pale="#f6f1e7")),
     (8, Colours(cloth="#7181c9", leather="#303a72", gem="#ffdc2e", pale="#ffffff")),
     (9, Colours(metal="#453670", trim="#8f5ce0", leather="#2b2340", gem="#ff4f9a")),
     (15, Colours(metal="#f0481f", accent="#a81f2d", leather="#382a35", gem="#ffc42e")),
@@ -46,18 +46,21 @@ class ArmourSet(NamedTuple):
 
 
 ARMOUR_SETS = [
-    ArmourSet(0, 0, STAR, Colours(dark="#4b4266")),
-    ArmourSet(2, 4, TOWER, Colours("#a3aec2", "#e0b878", "#a8482f", "#e07a35", gem="#c98d52")),
+    ArmourSet(0, 0, STAR, Colours(dark="#5d5f96")),
+    ArmourSet(2, 4, TOWER, Colours("#b9c8e2", "#ffc45c", "#c8482a", "#ff7a26", gem="#ff5a3c")),
     ArmourSet(1, 1, FIR, Colours(trim="#ecd98a", cloth="#3f9e48", accent="#b7d84b", gem="#ffb03b")),
-    ArmourSet(1, 1, SKULL, Colours(trim="#ffd866", cloth="#39405e", accent="#e03c3c", leather="#5e3a30",
-                                   gem="#35d07f")),
-    ArmourSet(1, 3, MOON, Colours("#574a85", "#e2e4ff", "#6f3fc4", "#ff62cf", "#322850", "#ff62cf", "#c9b2f5")),
-    ArmourSet(2, 3, WAVES, Colours("#4fd6c8", "#ffe6a1", "#1680a8", "#ff7f66", "#1c5470", "#9dfff0", "#e3fffa")),
+    ArmourSet(1, 1, SKULL, Colours(trim="#ffd866", cloth="#3c4f8c", accent="#f04040", leather="#86492f",
+                                   gem="#35d07f", dark="#4f4668")),
+    ArmourSet(1, 3, MOON, Colours("#7562b8", "#e2e4ff", "#8348e6", "#ff62cf", "#453670", "#ff62cf", "#c9b2f5",
+                                  "#5a4a94")),
+    ArmourSet(2, 3, WAVES, Colours("#4fd6c8", "#ffe6a1", "#1680a8", "#ff7f66", "#1c5470", "#9dfff0", "#e3fffa",
+                                   "#2a6c8c")),
     ArmourSet(3, 4, FLAKE, Colours("#96d2fa", "#f4fbff", "#3560c9", "#bfe9ff", "#34467e", "#3fe0ff", "#ffffff")),
-    ArmourSet(3, 3, BULL, Colours("#524b5e", "#ffb02e", "#bd2630", "#6e1824", "#3d2a2a", "#ff4b2e", "#e8cfa6")),
+    ArmourSet(3, 3, BULL, Colours("#7a7290", "#ffb02e", "#dc2a34", "#8e1c2a", "#5e3a30", "#ff4b2e", "#f8e4c0",
+                                  "#6e3444")),
     ArmourSet(4, 4, WINGS, Colours("#f4f6ff", "#ffc21f", "#12996b", "#25c98c", gem="#3dffa8", pale="#ffffff")),
-    ArmourSet(5, 5, None, Colours("#b8232f", "#ffc23d", "#3b2436", "#f2762b", "#3b2436", "#ffa21f")),
-    ArmourSet(6, 6, SUN, Colours("#fffaf0", "#ffc61f", "#8a2fc9", "#d92b4b", "#c9821c", "#fff07a", "#ffffff")),
+    ArmourSet(5, 5, None, Colours("#d62a34", "#ffc23d", "#3b2436", "#f2762b", "#3b2436", "#ffa21f")),
+    ArmourSet(6, 6, SUN, Colours("#fffaf0", "#ffc61f", "#8a2fc9", "#d92b4b", "#c9821c", "#ff7a2e", "#ffffff")),
 ]
 
 
@@ -80,7 +83,7 @@ def weapon(item):
 
 def armour_set(item):
     helm, armour, emblem, colours = ARMOUR_SETS[item]
-    return [Piece("Helm", helm, f"HelmTexture{item}", texture(colours), f"ico_h_{item}"),
+    return [Piece("Helm", helm, f"HelmTexture{item}", texture(colours, emblem), f"ico_h_{item}"),
             Piece("UpperArmor", armour, f"ArmorTexture{item}", texture(colours, emblem), f"ico_a_{item}"),
             Piece("LowerArmor", armour, f"BootsTexture{item}", texture(colours), f"ico_b_{item}")]
 

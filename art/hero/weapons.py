@@ -40,7 +40,7 @@ def _guard(half, sweep=0.04):
 def _edged(outline, cutting_edge):
     """An axe's bit: the outline with a bright, thin rim laid along one side of it."""
     rim = [*cutting_edge, *[(x * 1.2 + 0.01, y * 1.14) for x, y in reversed(cutting_edge)]]
-    return METAL(extrude(outline, 0.08)) + PALE(extrude(rim, 0.045))
+    return METAL(extrude(outline, 0.08).gradient("#aab0c8", "#ffffff")) + PALE(extrude(rim, 0.045))
 
 
 def squire_sword():
@@ -63,6 +63,7 @@ def oak_cudgel():
 
 def skillet():
     pan = METAL(lathe([(0, -0.05), (0.27, -0.05), (0.35, 0.06), (0.31, 0.06), (0.25, -0.01), (0, -0.01)], 12))
+    DARK(pan, only=lambda number: number >= 36)
     egg = PALE(lathe([(0.19, -0.01), (0.17, 0.015), (0, 0.015)], 9).jitter((0.02, 0, 0.02)))
     yolk = TRIM(sphere((0.075, 0.05, 0.075), 7, 3).smooth()).move(0.02, 0.02, 0.02)
     return join([_haft(0.3, -0.17), METAL(box((0.09, 0.2, 0.05))).move(y=0.38),

@@ -2,7 +2,7 @@
 
 from random import Random
 
-from . import figures, logo, things
+from . import armoury, figures, logo, things
 from .draw import BLUE, CYAN, GOLD, INK, ORANGE, STONE, WHITE, Sprite, Tone, box, disc, mix, polar, polygon
 from .effects import rays
 
@@ -145,4 +145,6 @@ def sprites():
     yield "Advertisement", advertisement()
     yield "DungeonFlame", dungeon(Tone("#ffe468", "#ff8a1e", "#b82418"), "#2c1020")
     yield "DungeonSpirit", dungeon(Tone(CYAN.light, CYAN.base, "#2840a8"), "#161238")
+    yield "Armoury", armoury.alcove()
+    yield "Plinth", armoury.plinth()
     yield "WindowIcon", window_icon()

@@ -12,7 +12,7 @@ namespace ostrela {
 namespace {
 
 // The longest side by equipment type, in canvas units: a slender weapon needs more to look as large as a helm.
-constexpr std::array kSizes{400.0f, 310.0f, 330.0f, 270.0f};
+constexpr std::array kSizes{400.0f, 360.0f, 380.0f, 310.0f};
 constexpr float kDegreesPerSecond = 30;
 
 }  // namespace
