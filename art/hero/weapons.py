@@ -64,10 +64,11 @@ def oak_cudgel():
 def skillet():
     pan = METAL(lathe([(0, -0.05), (0.27, -0.05), (0.35, 0.06), (0.31, 0.06), (0.25, -0.01), (0, -0.01)], 12))
     DARK(pan, only=lambda number: number >= 36)
+    scorch = DARK(lathe([(0.13, -0.058), (0.21, -0.058)], 12, caps=False).two_sided())
     egg = PALE(lathe([(0.19, -0.01), (0.17, 0.015), (0, 0.015)], 9).jitter((0.02, 0, 0.02)))
     yolk = TRIM(sphere((0.075, 0.05, 0.075), 7, 3).smooth()).move(0.02, 0.02, 0.02)
     return join([_haft(0.3, -0.17), METAL(box((0.09, 0.2, 0.05))).move(y=0.38),
-                 join([pan, egg, yolk]).turn(x=90).move(y=0.76)])
+                 join([pan, scorch, egg, yolk]).turn(x=90).move(y=0.76)])
 
 
 def cutlass():
@@ -172,7 +173,8 @@ def dawnbringer():
 
 def _bow(y):
     loop = CLOTH(feather(0.24, 0.2)).turn(z=-70) + CLOTH(feather(0.26, 0.1)).turn(z=-145)
-    return loop.both_sides().add(TRIM(sphere(0.06, 6, 3))).move(0, y, 0.06)
+    bow = loop.both_sides().add(TRIM(sphere(0.06, 6, 3))).move(0, y, 0.06)
+    return bow + bow.copy().turn(y=180)
 
 
 def peppermint_crook():

@@ -8,6 +8,7 @@
 #include "core/text/number_text.h"
 #include "gameplay/hero/player_costume_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
+#include "gameplay/monsters/monster_controller.h"
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "platform/render/camera.h"
@@ -217,10 +218,10 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
     Tap("GameUIController._adventureModeButton");
     _pilot.WaitForTurn();
     EXPECT_EQ(Hero()._playerHp, sheet.GetHealth());
-    // With this sword an ordinary blow kills before the monster can strike back.
-    _pilot.Jump(Aim::Normal, 2);
-    EXPECT_EQ(Hero()._playerHp, sheet.GetHealth());
-    EXPECT_GT(GameDataManager::GetAchievementCount(AchievementID::SuccessNormalAttack), 0);
+    const Ref<MonsterController> monster = &TargetTile()->_monsterObj->Get<MonsterController>();
+    _pilot.Jump(Aim::Normal);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->_maxHp - monster->_hp, sheet.GetAttack());
 }
 
 TEST_F(EquipmentScreenTest, EveryWayOutReturnsToTheLobbyAndTheScreenReopensAsItWasLeft) {
