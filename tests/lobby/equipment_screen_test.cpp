@@ -11,12 +11,12 @@
 #include "gameplay/monsters/monster_controller.h"
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
+#include "lobby/lobby_test.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
-#include "support/run_test.h"
 
 namespace ostrela {
 namespace {
@@ -35,14 +35,14 @@ std::string Slot(int index, std::string_view child = "") {
     return fmt::format("ArmoryScrollViewController._equipmentItemImage[{}]{}", index, child);
 }
 
-class EquipmentScreenTest : public RunTest {
+class EquipmentScreenTest : public LobbyTest {
 protected:
     void StorePiece(EquipmentPiece piece, int level, bool isNew = false) {
         store().SetInt(fmt::format("{}Level{}", EnumName(piece.type), piece.index), level);
         store().SetInt(fmt::format("Is{}New{}", EnumName(piece.type), piece.index), isNew);
     }
 
-    void Open() {
+    void OpenScreen() {
         OpenLobby(GameMode::Normal);
         Tap(kLobbyTab);
     }
@@ -73,10 +73,33 @@ protected:
     }
 };
 
+TEST_F(EquipmentScreenTest, APieceFromTheShopIsCountedAtOnceAndCanBeWorn) {
+    OpenScreen();
+    // The counters must catch up even on the one tab that shows no pieces.
+    ChooseTab(Bracelet);
+    Open("GameUIController._menuTabButton[1]");
+    Open("MarketUIController._chestSelectButton[2]");
+    Open("MarketUIController._buyButton");
+    Wait(1);
+    Tap("MarketUIController._chestAnchor[2]/Chest0");
+    Until("OpenChestUIController._gachaEquipmentInfoUI");
+    Open("OpenChestUIController._gachaEquipmentInfoUI/OKButton");
+    const std::vector<EquipmentPiece> pieces = EquipmentPiece::All();
+    const auto found = std::ranges::find_if(pieces, &EquipmentPiece::IsNew);
+    ASSERT_NE(found, pieces.end());
+
+    Tap(kLobbyTab);
+    EXPECT_TRUE(IsShown(Field(fmt::format("_newNotiImage[{}]", Index(found->type)))));
+    ChooseTab(found->type);
+    Pick(found->index);
+    Tap(Field("_equipButton"));
+    EXPECT_EQ(EquipmentPiece::Worn(found->type), *found);
+}
+
 TEST_F(EquipmentScreenTest, AFoundPieceIsMarkedUntilItIsLookedAt) {
     StorePiece({Helm, 2}, 1, true);
     StorePiece({Helm, 3}, 1, true);
-    Open();
+    OpenScreen();
     const Image& lobbyBadge = Find("GameUIController._newNotiImage[0]").Get<Image>();
     EXPECT_FALSE(IsShown(Field("_newNotiImage[0]")));
     EXPECT_EQ(TextOf(Field("_newNotiCountText[1]")), "2");
@@ -96,7 +119,7 @@ TEST_F(EquipmentScreenTest, AFoundPieceIsMarkedUntilItIsLookedAt) {
 TEST_F(EquipmentScreenTest, TheSortButtonGoesRoundItsKeysAndTheFrameStaysOnItsPiece) {
     // At this level a common piece beats every rare one.
     for (const EquipmentType type : {Weapon, UpperArmor}) StorePiece({type, 1}, 90);
-    Open();
+    OpenScreen();
     for (const auto& [type, stat] : {std::pair{Weapon, StatType::Attack}, {UpperArmor, StatType::Health}}) {
         SCOPED_TRACE(EnumName(type));
         ChooseTab(type);
@@ -127,7 +150,7 @@ TEST_F(EquipmentScreenTest, TheSortButtonGoesRoundItsKeysAndTheFrameStaysOnItsPi
 TEST_F(EquipmentScreenTest, APieceIsComparedWithTheWornOneAndOnlyAnOwnedOneCanBeEquipped) {
     StoreWornPiece(Weapon, 4);
     StorePiece({Weapon, 2}, 20);
-    Open();
+    OpenScreen();
     const auto attack = [](int index, int level) {
         return static_cast<int>(EquipmentPiece{Weapon, index}.Stat(StatType::Attack, level));
     };
@@ -160,7 +183,7 @@ TEST_F(EquipmentScreenTest, APieceIsComparedWithTheWornOneAndOnlyAnOwnedOneCanBe
 }
 
 TEST_F(EquipmentScreenTest, EveryPieceCanBeReachedAndIsShownAsItself) {
-    Open();
+    OpenScreen();
     for (const EquipmentPiece piece : EquipmentPiece::All()) {
         SCOPED_TRACE(piece.DisplayName());
         if (piece.index == 0) ChooseTab(piece.type);
@@ -180,7 +203,7 @@ TEST_F(EquipmentScreenTest, EveryPieceCanBeReachedAndIsShownAsItself) {
 
 TEST_F(EquipmentScreenTest, ExtraStatisticsTakeTheirLinesInOrder) {
     StorePiece({LowerArmor, 10}, 4);
-    Open();
+    OpenScreen();
     ChooseTab(LowerArmor);
     Pick(10);
     const auto value = [](StatType stat) { return NumberText(EquipmentPiece{LowerArmor, 10}.Stat(stat, 4)); };
@@ -196,7 +219,7 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
     const EquipmentPiece sword{Weapon, 16}, helm{Helm, 1};
     StorePiece(sword, 10);
     StorePiece(helm, 5);
-    Open();
+    OpenScreen();
     const auto& sheet = Hero().node().Get<PlayerParameterController>();
     const int attack = sheet.GetAttack(), health = sheet.GetHealth();
 
@@ -225,7 +248,7 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
 }
 
 TEST_F(EquipmentScreenTest, EveryWayOutReturnsToTheLobbyAndTheScreenReopensAsItWasLeft) {
-    Open();
+    OpenScreen();
     ChooseTab(UpperArmor);
     Pick(3);
     const std::function<void()> waysOut[] = {[this] { Back(); }, [this] { Tap(Field("_backButton")); },
@@ -242,7 +265,7 @@ TEST_F(EquipmentScreenTest, EveryWayOutReturnsToTheLobbyAndTheScreenReopensAsItW
 
 TEST_F(EquipmentScreenTest, TheBraceletTakesThePlaceOfThePieces) {
     store().SetInt("IsTimeTrialGemLevelUp3", 1);
-    Open();
+    OpenScreen();
     for (const EquipmentType type : {Bracelet, Helm}) {
         ChooseTab(type);
         EXPECT_EQ(IsShown(Field("_braceletUICtrl/Gem3/LevelUpImage")), type == Bracelet);
