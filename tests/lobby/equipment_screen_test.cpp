@@ -219,6 +219,7 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
     const EquipmentPiece sword{Weapon, 16}, helm{Helm, 1};
     StorePiece(sword, 10);
     StorePiece(helm, 5);
+    StoreWaypoint(50);
     OpenScreen();
     const auto& sheet = Hero().node().Get<PlayerParameterController>();
     const int attack = sheet.GetAttack(), health = sheet.GetHealth();
@@ -242,9 +243,11 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
     _pilot.WaitForTurn();
     EXPECT_EQ(Hero()._playerHp, sheet.GetHealth());
     const Ref<MonsterController> monster = &TargetTile()->_monsterObj->Get<MonsterController>();
+    ASSERT_GT(monster->_hp, attack) << "the first sword would not fell it";
     _pilot.Jump(Aim::Normal);
     ASSERT_TRUE(monster);
-    EXPECT_EQ(monster->_maxHp - monster->_hp, sheet.GetAttack());
+    EXPECT_EQ(monster->_hp, 0);
+    EXPECT_LT(Hero()._playerHp, sheet.GetHealth()) << "it was an exchange of blows, not a Fatality";
 }
 
 TEST_F(EquipmentScreenTest, EveryWayOutReturnsToTheLobbyAndTheScreenReopensAsItWasLeft) {
