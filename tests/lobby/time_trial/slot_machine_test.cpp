@@ -37,7 +37,6 @@ protected:
         Until(Slot("_spinButton"));
     }
 
-    // Without a gem.
     void FallAndReachTheMachine() {
         _pilot.Jump(Aim::Miss);
         CloseAdvertisement();
@@ -179,6 +178,18 @@ TEST_F(SlotMachineTest, TheSymbolThatCountsIsTheOneOnTheLineAtAnyFrameRate) {
     }
     // The shortest spin and the longest both end three symbols on, a quarter of all spins.
     EXPECT_NEAR(advances[3], 100, 27);
+}
+
+TEST_F(SlotMachineTest, DecliningTheSecondSpinBanksTheRunsGems) {
+    StartRun(GameMode::TimeTrial);
+    _pilot.Jump(Aim::Haymaker);
+    FallAndReachTheMachine();
+    const Gems earned = CurrentRun()._timeTrialGemCount;
+    ASSERT_GT(earned[kYellow], 0);
+    SpinTo(kLosingLine);
+    Tap(Slot("_ignoreButton"));
+    LeaveBy([this] { Tap(Slot("_mainButton")); });
+    EXPECT_EQ(StoredGems(), earned);
 }
 
 TEST_F(SlotMachineTest, TwoLostSpinsLeadToTheBraceletAndARestartNeedsOneTicket) {
