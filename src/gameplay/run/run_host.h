@@ -22,9 +22,8 @@ public:
     virtual void ChangeGameOverUI() = 0;
     virtual void SetQuestNoti(int count) = 0;
 
-    // A fade-in clears the black screen. The first starts the fade; the second only returns it.
+    // A fade-in clears the black screen.
     virtual void ScreenFadeInOut(bool isFadeIn) = 0;
-    virtual Sequence FadeInOutAction(bool isFadeIn) = 0;
 
     // Passed on to the revive offer, the chest overlay and the slot machine.
     virtual void SetOnReviveUIController(Callback<> reviveCallback, Callback<> ignoreButtonCallback) = 0;

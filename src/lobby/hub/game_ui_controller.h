@@ -67,7 +67,7 @@ public:
     void ChangeGameOverUI() override;
     void SetQuestNoti(int count) override;
     void ScreenFadeInOut(bool isFadeIn) override;
-    Sequence FadeInOutAction(bool isFadeIn) override;
+    Sequence FadeInOutAction(bool isFadeIn);
     void SetOnReviveUIController(Callback<> reviveCallback, Callback<> ignoreButtonCallback) override;
     void SetOffReviveUI() override;
     void SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<> finishEvent) override;
