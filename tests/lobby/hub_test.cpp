@@ -27,6 +27,8 @@ TEST_F(HubTest, TheBackKeyClosesEachScreenAndThenAsksToQuit) {
         {"GameUIController._masterTicketButton", kTicketShop},
         {"GameUIController._questButton", "QuestUIController"},
         {kSettingsButton, "SettingUIController._settingOffButton"},
+        {"GameUIController._menuTabButton[0]", "BlacksmithUIController"},
+        {"GameUIController._menuTabButton[1]", "MarketUIController"},
         {kCharacterTab, "CharacterStatUICtrl"},
     };
     Launch();

@@ -129,6 +129,9 @@ TEST_F(ModesTest, BeatingTheDungeonsBossPutsTheHudAway) {
     Wait(10);
     ASSERT_EQ(GameDataManager::GetAchievementCount(AchievementID::RiverOfFlame_Clear), 1);
     EXPECT_FALSE(IsShown("PlayUIController"));
+    Back();
+    EXPECT_FALSE(IsShown("QuestUIController"));
+    EXPECT_TRUE(IsShown("OpenChestUIController"));
 }
 
 TEST_F(ModesTest, OnlyTheFirstPageOfTheDungeonChooserStartsARun) {

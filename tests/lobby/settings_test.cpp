@@ -34,6 +34,21 @@ TEST_F(SettingsTest, EachSwitchSurvivesARestart) {
     }
 }
 
+TEST_F(SettingsTest, ALanguageTakesEffectAtOnceAndSurvivesARestart) {
+    const std::string_view german = "SettingUIController._languageButton[6]";
+    const std::string_view label = "GameUIController._adventureModeButton/Name";
+    Launch();
+    Open(kSettingsButton);
+    EXPECT_EQ(TextOf(german), "Deutsch");
+    Open(german);
+    EXPECT_EQ(TextOf(label), "Abenteuer");
+
+    Launch();
+    EXPECT_EQ(TextOf(label), "Abenteuer");
+    Open(kSettingsButton);
+    EXPECT_EQ(CentreOf("SettingUIController._selectedImage"), CentreOf(german));
+}
+
 TEST_F(SettingsTest, AFanPageThatIsNotSetOpensNothing) {
     std::vector<std::string> opened;
     options().engine.device.openInBrowser = [&opened](const std::string& address) { opened.push_back(address); };
