@@ -51,6 +51,7 @@ std::vector<Ledger::Standing> Ledger::Standings(int64_t season) {
                                        WHERE season = ? ORDER BY score DESC, scores.rowid)",
                                     {season});
     std::vector<Standing> standings;
+    standings.reserve(rows.size());
     for (const Database::Row& row : rows) {
         standings.push_back({std::ssize(standings) + 1, Integer(row[0]), Text(row[1]), std::get<double>(row[2])});
     }
@@ -62,6 +63,7 @@ std::vector<int64_t> Ledger::UnrewardedSeasons(int64_t player, int64_t currentSe
         _database.Run("SELECT season FROM scores WHERE player = ? AND season < ? AND NOT is_rewarded ORDER BY 1 DESC",
                       {player, currentSeason});
     std::vector<int64_t> seasons;
+    seasons.reserve(rows.size());
     for (const Database::Row& row : rows) seasons.push_back(Integer(row[0]));
     return seasons;
 }

@@ -58,6 +58,7 @@ void ReportLeaderboardScore(int tileIndex) {
 
 void ShowAchievementsScreen() {
     std::vector<ServiceRow> rows;
+    rows.reserve(std::size(kAchievements));
     for (const AchievementInfo& info : kAchievements) {
         rows.push_back({IconPath(info.icon), Localized(info.nameId), Localized(fmt::format("{}_TEXT", info.nameId)),
                         GameServices::Get().IsUnlocked(Setting(info.idSetting))});

@@ -29,7 +29,7 @@ constexpr float kBonusLift = 0.3f;
 // Null when the bag has no floor left for it.
 Ref<Node> PlaceMarker(Node& marker, std::vector<Ref<Node>>& bag) {
     if (bag.empty()) return nullptr;
-    const Ref<Node> floor = DrawFromBag(bag);
+    Ref<Node> floor = DrawFromBag(bag);
     marker.SetParent(floor.get());
     marker.SetLocalPosition({0, ArenaFloor::kHeight / 2, 0});
     marker.SetShown(true);

@@ -84,6 +84,7 @@ void ArmoryScrollViewController::FillSlot(EquipmentPiece piece) const {
 
 void ArmoryScrollViewController::Sorting(SortingType sortingType) {
     std::vector<SortingData> list;
+    list.reserve(PieceCount());
     for (int index = 0; index < PieceCount(); ++index) {
         list.push_back({SortingKey({_equipmentType, index}, sortingType), index});
     }

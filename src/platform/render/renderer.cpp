@@ -71,7 +71,8 @@ void Renderer::FindCamerasAndLights(const Node& node) {
     if (!node.isShown()) return;
     for (const auto& component : node.components()) {
         if (!component->isActive()) continue;
-        const std::type_info& type = typeid(*component);
+        const Component& drawn = *component;
+        const std::type_info& type = typeid(drawn);
         if (type == typeid(Camera)) _cameras.push_back(static_cast<Camera*>(component.get()));
         if (type == typeid(Light)) _lights.push_back(static_cast<Light*>(component.get()));
         if (type == typeid(Lighting)) _lighting = static_cast<Lighting*>(component.get());

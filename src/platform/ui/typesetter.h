@@ -15,7 +15,7 @@ struct Glyph {
     int face = 0;
     uint32_t index = 0;
 
-    auto operator<=>(const Glyph&) const = default;
+    auto operator<=>(const Glyph&) const = default;  // NOLINT(modernize-use-nullptr): misread in a defaulted comparison
 };
 
 // How a glyph is drawn, in pixels.
@@ -26,7 +26,8 @@ struct GlyphStyle {
     // The part of a pixel by which it is moved to the right.
     float shift = 0;
 
-    auto operator<=>(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const =
+        default;  // NOLINT(modernize-use-nullptr): misread in a defaulted comparison
 };
 
 // A glyph in white.

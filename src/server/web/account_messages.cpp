@@ -1,6 +1,6 @@
 #include "server/web/account_messages.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -31,9 +31,11 @@ void ToClient::Authorized::ProcessWWW(const HttpTransfer& www) {
 
     for (const std::string& header : headers) {
         // Parts are not trimmed, so one that follows "; " is never taken.
-        for (const auto range : std::views::split(header, ';')) {
-            const std::string part(range.begin(), range.end());
+        for (std::string_view rest = header; !rest.empty();) {
+            const size_t end = std::min(rest.find(';'), rest.size());
+            const std::string part(rest.substr(0, end));
             if (ToLower(part).starts_with(_cookieIdentifier)) return cookie.SetCookie(part);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
         }
     }
 }

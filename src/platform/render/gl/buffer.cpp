@@ -11,7 +11,7 @@ constexpr GLuint kMostInputs = 4;
 
 // GL takes an offset into a buffer as a pointer.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): it is GL's own convention
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ private:
         float detail;
         Edge edge;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const =
+            default;  // NOLINT(modernize-use-nullptr): misread in a defaulted comparison
     };
 
     float DetailFor(const Texture& texture, float scale) const;
