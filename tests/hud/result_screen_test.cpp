@@ -126,6 +126,22 @@ TEST_F(ResultScreenTest, ALargeChestCostsAThousandAndTheRatingIsAskedOnce) {
     EXPECT_FALSE(IsShown("PopupUIController"));
 }
 
+TEST_F(ResultScreenTest, AgreeingToRateOpensTheStoresPageOnlyWhenOneIsSet) {
+    std::vector<std::string> opened;
+    options().engine.device.openInBrowser = [&opened](const std::string& address) { opened.push_back(address); };
+    StoreLevel(5);
+    for (const char* address : {"", "https://example.org/store"}) {
+        options().engine.settings["OSTRELA_STORE_URL"] = address;
+        StoreValue(GameDataID::IsRating, 0);
+        PlayToTheResult();
+        ASSERT_TRUE(PopupSays("RESULT_RATING_TEXT"));
+        Tap("PopupUIController._okButton");
+        Quit();
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/store"});
+    EXPECT_EQ(_log.Count("\"\" is not a web address and was not opened"), 1);
+}
+
 TEST_F(ResultScreenTest, ADungeonCannotBeRestarted) {
     StartRun(GameMode::InstantDungeon);
     _pilot.Jump(Aim::Miss);

@@ -49,15 +49,18 @@ TEST_F(DailyOfferTest, WaitsForALobbyInWhichNoRunIsStarting) {
     Tap(kTimeTrial);
     Wait(1);
     EXPECT_FALSE(IsShown(kOffer)) << "over a ticket being spent";
+    EXPECT_TRUE(GameDataManager::GetIsFromCIScene());
 
     GameDataManager::SetSelectedMode(GameMode::Normal);
     store().SetInt(StoredKey::kIsRestart, 1);
     ReloadScene();
     EXPECT_FALSE(IsShown(kMenu));
     EXPECT_FALSE(IsShown(kOffer)) << "over a restarted run";
+    EXPECT_TRUE(GameDataManager::GetIsFromCIScene());
 
     ReloadScene();
     EXPECT_TRUE(IsShown(kOffer));
+    EXPECT_FALSE(GameDataManager::GetIsFromCIScene());
 }
 
 TEST_F(TicketShopTest, PacksAreGrantedAtOnceAndAVideoEveryTwelveHours) {

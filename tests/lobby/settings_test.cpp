@@ -59,6 +59,7 @@ TEST_F(SettingsTest, AFanPageThatIsNotSetOpensNothing) {
         Tap("SettingUIController._fanPageButton");
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/fans"});
+    EXPECT_EQ(_log.Count("\"\" is not a web address and was not opened"), 1);
 }
 
 }  // namespace
