@@ -25,6 +25,10 @@ namespace {
 using TileType = TargetTileController::TileType;
 
 constexpr float kPanelLift = 50;
+// The top bar and the row of tallies under it take this much of the canvas from its top edge, and a panel's name
+// reaches this far above its position.
+constexpr float kTopBarsDepth = 149;
+constexpr float kPanelTop = 34;
 constexpr Vec2 kParkedPanel{0, 2000};
 constexpr Vec2 kParkedIcon{0, 1000};
 // So much of the path ahead fills the length of the strip.
@@ -96,6 +100,12 @@ void PlayUIController::PlaceMonsterPanels() {
         const auto type = static_cast<size_t>(monster->_monsterType);
         const auto theme = static_cast<int>(monster->_themeType);
         PlaceOver(panel.rect(), monster->node().position() + kUp * Constants::_monsterHeight[type], kPanelLift);
+        // A monster far ahead gets its panel once that would show whole, rather than half hidden by the bars.
+        const float barsBottom = Canvas::Of(panel.node()).size().y / 2 - kTopBarsDepth;
+        if (panel.rect().anchoredPosition().y + kPanelTop > barsBottom) {
+            panel.rect().SetAnchoredPosition(kParkedPanel);
+            continue;
+        }
         panel.SetMonsterInfo(Localized(fmt::format("{}{}", Constants::_monsterNameKey[type], theme)),
                              monster->_monsterLevel, monster->_maxHp, monster->_hp);
     }

@@ -85,6 +85,25 @@ TEST_F(PlayUITest, APanelAndAMapIconFollowTheNextMonsterUntilItDies) {
     EXPECT_EQ(RectOf("_monsterInfoUICtrl[0]").anchoredPosition().y, 2000);
 }
 
+TEST_F(PlayUITest, AFarMonstersPanelNeverSlipsUnderTheBarsAtTheTop) {
+    StartRun();
+    // Pixels count upwards; the row of tallies ends half a plate below its texts.
+    const float barsBottom = CentreOf(Field("_comboText")).y - 19;
+    int panelsSeen = 0;
+    for (int jump = 0; jump < 6; ++jump) {
+        for (int panel = 0; panel < 4; ++panel) {
+            const std::string name = Field(fmt::format("_monsterInfoUICtrl[{}]/Name", panel));
+            const float top = CentreOf(name).y + Find(name).Get<Rect>().size().y / 2;
+            if (top > 1136) continue;
+            ++panelsSeen;
+            EXPECT_LT(top, barsBottom) << "panel " << panel << " after " << jump << " jumps";
+        }
+        _pilot.Jump(jump == 3 ? Aim::Normal : Aim::Fatality);
+        Wait(0.1f);
+    }
+    EXPECT_GE(panelsSeen, 3) << "too few panels were looked at";
+}
+
 TEST_F(PlayUITest, BuffsLineUpNewestFirstAndOnlyTheirIconsKeepAPressFromTheHero) {
     StartRun();
     Hero().GrantBuff(ShrineType::Attack);
