@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "core/data/game_data_manager.h"
 #include "core/text/localization_manager.h"
@@ -80,16 +81,27 @@ TEST_F(StartUpTest, AServerThatNeverAnswersIsGivenTenSecondsAndTwoMore) {
     EXPECT_EQ(_log.Count("[[AsyncRequest]] TIMEOUT"), 1);
 }
 
-TEST_F(StartUpTest, ADeviceThatLostItsStoreGetsItsGameBack) {
+TEST_F(StartUpTest, ADeviceThatLostItsStoreOrFellBehindGetsItsGameBack) {
+    ExpectErrorsInLog();
     const std::string played = SavedGame();
     StartGame();
     Quit();
-    std::ofstream(options().engine.dataDirectory + "/settings.db") << std::string(4096, 'x');
-    ExpectErrorsInLog();
-
-    EXPECT_NE(SavedGame(), played);
-    StartGame();
-    EXPECT_EQ(SavedGame(), played);
+    const std::function<void()> setBacks[] = {
+        [&] { std::ofstream(options().engine.dataDirectory + "/settings.db") << std::string(4096, 'x'); },
+        [&] {
+            store().SetInt("PlayerExp_lowBits", 4000);
+            store().SetInt("Gold", 5);
+            store().SetInt("WeaponIndex", 0);
+            store().SetText("QuestRefreshTime1", "0");
+        },
+    };
+    for (const auto& setBack : setBacks) {
+        setBack();
+        EXPECT_NE(SavedGame(), played);
+        StartGame();
+        EXPECT_EQ(SavedGame(), played);
+        Quit();
+    }
 }
 
 TEST_F(StartUpTest, LastWeeksRewardIsKnownBeforeTheGameSceneOpens) {

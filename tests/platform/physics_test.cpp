@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "gameplay/hero/hero_rules.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_builder.h"
@@ -48,10 +47,12 @@ TEST_F(PhysicsTest, ALaunchedBodyLandsAtItsRangeForEveryChargeAndFrameRate) {
     for (const float frameRate : {30.0f, 60.0f, 144.0f}) {
         SetFrameRate(frameRate);
         for (int percent = 0; percent <= 100; ++percent) {
-            const float range = 7 + 18 * static_cast<float>(percent) / 100;
+            // The hero's own launch, so that its formula and the physics are proved together.
+            const float charge = static_cast<float>(percent) / 100;
+            const float range = 7 + 18 * charge;
             body.node().SetPosition(kZero);
             body.SetKinematic(false);
-            body.SetVelocity(Normalized({0, 0.5f, 1}) * std::sqrt(12.5f * range));
+            body.SetVelocity(LaunchVelocity(kForward, charge));
             The<Collider>("jumper").SetEnabled(false);
             Wait(0.3f);
             The<Collider>("jumper").SetEnabled(true);

@@ -46,6 +46,7 @@ TEST_F(SoundTest, WithoutADeviceTheGameIsSilentAfterOneWarning) {
     options().engine.soundOutput = SoundOutput::Device;
     EXPECT_EQ(PeakOfPlaying(MakeSpeaker()), 0);
     EXPECT_EQ(_log.Count("no sound device"), 1);
+    unsetenv("ALSOFT_DRIVERS");
 }
 
 TEST_F(SoundTest, ADamagedSoundIsAFaultThatNamesItsFile) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/data/game_data_manager.h"
@@ -232,6 +234,17 @@ TEST_F(HeroTest, TheCostumeShowsOneMeshOfEachTypeAndOnlyCandyKeepsItsTrail) {
     EXPECT_THAT(shown(EquipmentType::Helm), ElementsAre("Helm2Texture/HelmTexture5"));
     _pilot.Jump();
     EXPECT_FALSE(ribbon.indices().empty());
+
+    // Each candy weapon keeps a trail of its own look; the weapon before them has the ordinary one.
+    const MeshView& trail = Hero()._attackTrail->node().Get<MeshView>("WeaponTrail");
+    std::set<const Material*> looks;
+    for (const int weapon : {16, 17, 18}) {
+        GameDataManager::SetEquipmentIndex(EquipmentType::Weapon, weapon);
+        Hero().SetCostume();
+        EXPECT_EQ(Hero()._isInfiniteTrail, weapon >= 17) << weapon;
+        looks.insert(&trail.sharedMaterial());
+    }
+    EXPECT_EQ(looks.size(), 3u);
 
     GameDataManager::SetEquipmentIndex(EquipmentType::Weapon, 3);
     Hero().SetCostume();
