@@ -1,6 +1,7 @@
 #include "server/account/saved_game.h"
 
 #include "core/data/game_data_manager.h"
+#include "platform/storage/database.h"
 #include "server/account/authorize_manager.h"
 #include "support/exchange_test.h"
 #include "support/stub_server.h"
@@ -128,6 +129,22 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909428400.25");
     EXPECT_EQ(store().GetText("QuestRefreshTime2"), "5");
     EXPECT_EQ(store().GetText("FreeChestRechargeTime"), "63909435600");
+}
+
+TEST_F(SavedGameTest, ARestoreIsStoredWholeOrNotAtAll) {
+    ExpectErrorsInLog();
+    store().SetInt("Gold", 4);
+    engine();
+    // The achievements are restored last, so a refused one must take the gold with it.
+    Database(options().engine.dataDirectory + "/settings.db")
+        .Run(
+            "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'RiverOfFlame_Clear' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    SaveAndGet(R"({"user":{"level":"9","exp":"9000","gold":"70"},
+                   "achievement":[{"name":"kill_dungeon_boss_cnt","progress":6}]})");
+    Quit();
+    EXPECT_EQ(store().GetInt("Gold"), 4);
+    EXPECT_EQ(store().GetInt("PlayerExp_lowBits"), 0);
 }
 
 }  // namespace
