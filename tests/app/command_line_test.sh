@@ -4,6 +4,9 @@
 #   command_line_test.sh OSTRELA OSTRELA-DRIVE
 set -uo pipefail
 game=$1 drive=$2
+# A sanitized build would add the libraries' own leaks to standard error at every exit. The game's own memory is
+# checked by the unit tests, which know those libraries.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
