@@ -28,8 +28,6 @@ protected:
         options().engine.seed = seed;
         StartRun(GameMode::InstantDungeon);
         _goldAtStart = GameDataManager::GetInt(GameDataID::Gold);
-        // So that there is gold to store, whatever the drops.
-        Hero().GrantBuff(ShrineType::Gold);
     }
 
     void WearUncommonPieces() {
@@ -55,6 +53,12 @@ protected:
             return IsShown(kResult);
         });
         EXPECT_FALSE(IsShown("GameOverUIController._restartButton"));
+    }
+
+    // Fatalities until the first coins have come, so that a fall has gold to store.
+    void EarnGold() {
+        for (int jump = 0; jump < 30 && CurrentRun()._goldCount == 0; ++jump) ASSERT_TRUE(_pilot.Jump());
+        ASSERT_GT(CurrentRun()._goldCount, 0);
     }
 
     static bool HasWon() { return GameDataManager::GetAchievementCount(AchievementID::RiverOfFlame_Clear) == 1; }
@@ -92,7 +96,7 @@ using DungeonRevive = Dungeon;
 
 TEST_F(DungeonRevive, IsOfferedForTheFirstFallOnly) {
     Enter(1);
-    ASSERT_TRUE(_pilot.Jump(Aim::Fatality, 4));
+    ASSERT_NO_FATAL_FAILURE(EarnGold());
     const int tile = Hero()._currTileIndex;
     const Vec3 position = HeroPosition();
 
@@ -108,6 +112,24 @@ TEST_F(DungeonRevive, IsOfferedForTheFirstFallOnly) {
     EXPECT_EQ(Hero()._currTileIndex, tile + 4);
 
     EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    ExpectTheResultWithTheGoldStoredOnce();
+}
+
+TEST_F(DungeonRevive, AWinAfterTheReviveStoresTheGoldOnce) {
+    WearUncommonPieces();
+    Enter(2);
+    ASSERT_NO_FATAL_FAILURE(EarnGold());
+    EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::Gold), _goldAtStart + CurrentRun()._goldCount);
+    for (const std::string_view button : {kRevive, std::string_view("ServiceScreen._closeButton")}) {
+        Until(button);
+        Tap(button);
+    }
+    ASSERT_TRUE(_pilot.WaitForTurn());
+
+    RunTheCourse();
+    while (IsFighting()) _pilot.JumpTo(BestFloor());
+    EXPECT_TRUE(HasWon());
     ExpectTheResultWithTheGoldStoredOnce();
 }
 
