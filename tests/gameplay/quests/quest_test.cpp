@@ -189,5 +189,21 @@ TEST_F(QuestTest, LeavingAsksFirstAndThenIgnoresTheBackKey) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(QuestTest, LeavingByThePauseMenuLosesTheRunsGold) {
+    StartRun();
+    const int stored = GameDataManager::GetInt(GameDataID::Gold);
+    for (int jump = 0; jump < 20 && CurrentRun()._goldCount == 0; ++jump) ASSERT_TRUE(_pilot.Jump());
+    ASSERT_GT(CurrentRun()._goldCount, 0);
+
+    Tap("PlayUIController._pauseButton");
+    Until("QuestUIController._goToMainButton");
+    Tap("QuestUIController._goToMainButton");
+    Until("PopupUIController._okButton");
+    Tap("PopupUIController._okButton");
+    Until("GameUIController._adventureModeButton");
+    Wait(3);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::Gold), stored);
+}
+
 }  // namespace
 }  // namespace ostrela
