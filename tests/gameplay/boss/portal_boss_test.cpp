@@ -77,12 +77,13 @@ TEST_F(PortalBoss, BeatenHeLeavesHisChestAndTheRunGoesOnToAFreshOne) {
     EnterWith(80, 7);
     const Ref<Node> gate = CurrentRun()._bossPortalTile->_monsterObj;
     const int tile = Hero()._currTileIndex;
-    Hero()._earnedChestList.clear();
+    const size_t chests = Hero()._earnedChestList.size();
     EXPECT_EQ(StandingFloors(), 60);
 
     while (IsFighting()) _pilot.JumpTo(BestFloor());
     EXPECT_EQ(Count(AchievementID::KillMinos), 1);
-    EXPECT_EQ(Hero()._earnedChestList, std::vector{ChestType::Large});
+    ASSERT_EQ(Hero()._earnedChestList.size(), chests + 1);
+    EXPECT_EQ(Hero()._earnedChestList.back(), ChestType::Large);
     EXPECT_THAT(HeroPosition(), IsWithin(0.01f, gate->position()));
     EXPECT_FALSE(gate->Child("ThemeChangePortal").isShown());
     EXPECT_EQ(TargetTile()->_index, tile + 1);
