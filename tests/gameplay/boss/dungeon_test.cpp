@@ -115,6 +115,15 @@ TEST_F(DungeonRevive, IsOfferedForTheFirstFallOnly) {
     ExpectTheResultWithTheGoldStoredOnce();
 }
 
+TEST_F(DungeonRevive, IsNotOfferedForADeathInTheArena) {
+    Enter(1);
+    RunTheCourse();
+    while (IsFighting()) _pilot.JumpTo(SunkFloor(false));
+    EXPECT_EQ(Hero()._playerState, HeroState::Death);
+    EXPECT_EQ(GameDataManager::GetAchievementCount(AchievementID::RiverOfFlame_Death_By_Boss), 1);
+    ExpectTheResultWithTheGoldStoredOnce();
+}
+
 TEST_F(DungeonRevive, AWinAfterTheReviveStoresTheGoldOnce) {
     WearUncommonPieces();
     Enter(2);
