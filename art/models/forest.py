@@ -48,7 +48,8 @@ def relative_to(origin):
 def export_strip_and_platform():
     stretch = forest.stretch()
     scene.reset()
-    scene.mesh("Valley", stretch, at=(-STRIP_X, 0, 0))
+    for name, half in zip(("Valley", "ValleyFar"), valley.halves(stretch)):
+        scene.mesh(name, half, at=(-STRIP_X, 0, 0))
     scene.export("Forest/Forest_Repeat")
 
     scene.reset()

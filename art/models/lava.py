@@ -35,7 +35,8 @@ def tile_tops():
 def export_strip():
     scene.reset()
     for seed in range(2):
-        scene.mesh("Gorge", lava.stretch(seed), at=(STRIP_CENTRE_X, 0, (seed - 1) * valley.LENGTH))
+        for name, half in zip(("Gorge", "GorgeFar"), valley.halves(lava.stretch(seed))):
+            scene.mesh(name, half, at=(STRIP_CENTRE_X, 0, (seed - 1) * valley.LENGTH))
     scene.export("InstantDungeonLava/Boss_Lava_Pattern")
 
 

@@ -67,3 +67,15 @@ def bake_stretch(shape, tint):
     """Occlusion that also counts the stretches before and after."""
     neighbours = [shape.copy().move(z=offset) for offset in (-LENGTH, LENGTH)]
     return bake_occlusion(shape, 3.5, 0.7, neighbours, tint)
+
+
+def halves(stretch):
+    """The near and the far half of a stretch, by where each face lies.
+
+    A stretch is as wide as the view and deeper than half of it, so as one mesh it is nearly always partly in view;
+    as two, the camera leaves out the half behind it and the one that only the interface's top bar would cover.
+    """
+    middle = LENGTH / 2
+    near = stretch.copy().drop(lambda centre, normal: centre.z >= middle)
+    far = stretch.copy().drop(lambda centre, normal: centre.z < middle)
+    return near, far

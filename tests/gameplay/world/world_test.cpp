@@ -71,5 +71,35 @@ TEST_F(World, TheThemesLightComesBackAfterTheChestScreens) {
     EXPECT_EQ(look(), forest);
 }
 
+// What a phone without a GPU can draw in a frame, whatever the theme: the hero in flight and on his tile, corpses and
+// gold. A forest run starts farther on, where the scenery is the strip alone.
+class DrawingBudget : public World, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(DrawingBudget, HoldsThroughoutARun) {
+    constexpr int kMostTriangles = 20000;
+    constexpr int kMostDrawCalls = 120;
+    constexpr Aim kAims[] = {Aim::Fatality, Aim::Haymaker};
+    if (GetParam() == GameMode::Normal) StoreWaypoint(30);
+    StartRun(GetParam());
+    DrawStats most;
+    for (int jump = 0; jump < 10; ++jump) {
+        SCOPED_TRACE(jump);
+        ASSERT_TRUE(_pilot.Launch(kAims[jump % std::size(kAims)]));
+        for (int frame = 0; frame < 4; ++frame) {
+            const DrawStats stats = Draw();
+            most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
+            Wait(0.4f);
+        }
+        ASSERT_TRUE(_pilot.WaitForTurn());
+    }
+    EXPECT_LE(most.triangles, kMostTriangles);
+    EXPECT_LE(most.drawCalls, kMostDrawCalls);
+    EXPECT_GT(most.triangles, kMostTriangles / 2) << "the scenery is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, DrawingBudget,
+                         testing::Values(GameMode::Normal, GameMode::InstantDungeon, GameMode::TimeTrial),
+                         [](const auto& mode) { return std::string(EnumName(mode.param)); });
+
 }  // namespace
 }  // namespace ostrela
