@@ -179,6 +179,42 @@ TEST_F(Content, EveryCreatureHasTheClipsAndBonesThatItIsAskedFor) {
     }
 }
 
+void CollectAnimators(Node& node, std::vector<Animator*>& animators) {
+    if (auto* animator = node.TryGet<Animator>()) animators.push_back(animator);
+    for (const auto& child : node.children()) CollectAnimators(*child, animators);
+}
+
+// Beacons bob, portals whirl, flames flicker and chests breathe for as long as they stand there.
+TEST_F(Content, IdleClipsGoOnForEver) {
+    std::vector<std::string> prefabs = {"Prefab/Background/Forest/Forest_Platform",
+                                        "Prefab/Background/TimeTrial/TimeTrialBackground",
+                                        "Prefab/Effect/Tutorial_Arrow"};
+    for (const std::string_view theme : kThemes)
+        prefabs.push_back(fmt::format("Prefab/Background/{}/Tile/Waypoint", theme));
+    for (const char* prop :
+         {"Portal", "Shrine_Obelisk", "Ticket", "SmallChest", "LargeChest", "GreatChest", "EpicChest"})
+        prefabs.push_back(fmt::format("Prefab/Background/Component/{}", prop));
+
+    std::vector<std::pair<std::string, Animator*>> idling;
+    float longest = 0;
+    for (const std::string& prefab : prefabs) {
+        std::vector<Animator*> animators;
+        CollectAnimators(Spawn(prefab, Vec3(0, -500, 0)), animators);
+        ASSERT_FALSE(animators.empty()) << prefab;
+        for (Animator* animator : animators) {
+            EXPECT_FALSE(animator->current().empty()) << prefab;
+            idling.emplace_back(prefab, animator);
+            longest = std::max(longest, animator->Length(animator->current()));
+        }
+    }
+    std::vector<std::string> clips;
+    for (const auto& [prefab, animator] : idling) clips.emplace_back(animator->current());
+    Wait(longest + 0.5f);
+    for (size_t i = 0; i < idling.size(); ++i) {
+        EXPECT_EQ(idling[i].second->current(), clips[i]) << idling[i].first;
+    }
+}
+
 // The stunned boss sways between the ends of two clips, from 6 s into each for 0.75 s.
 TEST_F(Content, TheBossesStunClipsAreLongEnoughToSwayBetween) {
     for (const std::string_view theme : kMonsterThemes) {
