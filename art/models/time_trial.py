@@ -111,7 +111,8 @@ def export_strip():
     taken = []
     for i, (x, z) in enumerate(valley.scatter(14, 7.5, 21, 2.6, taken, 4)):
         void.add(islet(dice.uniform(0.9, 1.9), (CYAN, MAGENTA, "#9d8cff")[i % 3], i).move(x, dice.uniform(3, 5.5), z))
-    scene.mesh("Void", void, at=(0, 0, STRIP_START_Z))
+    for name, half in zip(("Void", "VoidFar"), valley.halves(void)):
+        scene.mesh(name, half, at=(0, 0, STRIP_START_Z))
     for at, tilt, radius, light, way in RINGS:
         ring = scene.mesh("Ring", clockwork_ring(radius, light, 16), scene.empty("RingMount", at=at, turn=tilt))
         scene.clip(ring, "Idle", TURN_SECONDS, turn=motion.spin((0, 360 * way, 0), TURN_SECONDS))
