@@ -194,25 +194,29 @@ TEST_F(Content, IdleClipsGoOnForEver) {
     for (const char* prop :
          {"Portal", "Shrine_Obelisk", "Ticket", "SmallChest", "LargeChest", "GreatChest", "EpicChest"})
         prefabs.push_back(fmt::format("Prefab/Background/Component/{}", prop));
+    Find("#Vault").SetShown(true);
+    std::vector<std::pair<std::string, Node*>> props = {{"the chest shop's vault", &Find("#Vault/Room")}};
+    for (const std::string& prefab : prefabs) props.emplace_back(prefab, &Spawn(prefab, Vec3(0, -500, 0)));
 
-    std::vector<std::pair<std::string, Animator*>> idling;
+    struct Idling {
+        std::string what;
+        Animator* animator;
+        std::string clip;
+    };
+    std::vector<Idling> idling;
     float longest = 0;
-    for (const std::string& prefab : prefabs) {
+    for (const auto& [what, node] : props) {
         std::vector<Animator*> animators;
-        CollectAnimators(Spawn(prefab, Vec3(0, -500, 0)), animators);
-        ASSERT_FALSE(animators.empty()) << prefab;
+        CollectAnimators(*node, animators);
+        ASSERT_FALSE(animators.empty()) << what;
         for (Animator* animator : animators) {
-            EXPECT_FALSE(animator->current().empty()) << prefab;
-            idling.emplace_back(prefab, animator);
+            EXPECT_FALSE(animator->current().empty()) << what;
+            idling.push_back({what, animator, std::string(animator->current())});
             longest = std::max(longest, animator->Length(animator->current()));
         }
     }
-    std::vector<std::string> clips;
-    for (const auto& [prefab, animator] : idling) clips.emplace_back(animator->current());
     Wait(longest + 0.5f);
-    for (size_t i = 0; i < idling.size(); ++i) {
-        EXPECT_EQ(idling[i].second->current(), clips[i]) << idling[i].first;
-    }
+    for (const Idling& each : idling) EXPECT_EQ(each.animator->current(), each.clip) << each.what;
 }
 
 // The stunned boss sways between the ends of two clips, from 6 s into each for 0.75 s.
