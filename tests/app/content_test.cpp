@@ -30,8 +30,8 @@ constexpr std::string_view kThemes[] = {"Forest", "InstantDungeonLava", "TimeTri
 constexpr std::string_view kMonsterThemes[] = {"Forest", "InstantDungeonLava"};
 constexpr std::string_view kTiles[] = {"TargetTile0", "TargetTile1", "TargetTile2"};
 
-// Every shipped prefab, built as the game builds it, against the names by which the code reaches into them. The
-// prefabs are built under a hidden node, so that nothing of a run needs to be under way.
+// Every shipped prefab, built as the game builds it, against the names by which the code reaches into them. Build puts
+// a prefab under a hidden node, so that its components wake for nothing of a run that is not under way.
 class Content : public GameTest {
 protected:
     Content() { StartGame(); }
