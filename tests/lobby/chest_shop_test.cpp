@@ -115,7 +115,7 @@ TEST_F(ChestShopTest, TheFreeChestComesBackAfterItsWait) {
         EXPECT_FALSE(IsShown(kFreeMark));
         EXPECT_EQ(TextOf(Selector(3)).substr(0, 5), HoursCountdownText(wait - 1).substr(0, 5));
         Back();
-        engine().clock().Advance(wait * kMinute / 60);
+        engine().clock().Advance(wait);
         Wait(1.1f);
     }
 }

@@ -154,7 +154,7 @@ TEST_F(EquipmentScreenTest, APieceIsComparedWithTheWornOneAndOnlyAnOwnedOneCanBe
     const auto attack = [](int index, int level) {
         return static_cast<int>(EquipmentPiece{Weapon, index}.Stat(StatType::Attack, level));
     };
-    const struct {
+    const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): a table read once
         int index;
         int level;
         int gain;

@@ -68,7 +68,7 @@ protected:
 
     std::string TakeWin() {
         Until(Slot("_rewardBackButton"));
-        const std::string amount = TextOf(Slot("_rewardText"));
+        std::string amount = TextOf(Slot("_rewardText"));
         Tap(Slot("_rewardBackButton"));
         return amount;
     }

@@ -132,7 +132,8 @@ TEST_F(AnimatorTest, MistakesAreFoundWhenTheSceneLoads) {
          "rising time"},
     };
     for (const auto& [attributes, clips, message] : cases) {
-        EXPECT_THAT([&] { Load(attributes, clips); }, ThrowsMessage<Fault>(HasSubstr(message)));
+        EXPECT_THAT(([&, &attributes = attributes, &clips = clips] { Load(attributes, clips); }),
+                    ThrowsMessage<Fault>(HasSubstr(message)));
     }
 }
 

@@ -248,7 +248,7 @@ TEST_F(PictureTest, DamagedFilesAreNamed) {
     };
     for (const auto& [file, contents, nodes] : cases) {
         WriteAsset(file, contents);
-        EXPECT_THAT([&] { LoadScene(nodes); }, ThrowsMessage<Fault>(HasSubstr(file)));
+        EXPECT_THAT(([&, &nodes = nodes] { LoadScene(nodes); }), ThrowsMessage<Fault>(HasSubstr(file)));
     }
 }
 
