@@ -1,0 +1,169 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "core/constants.h"
+#include "core/text/localization_manager.h"
+#include "lobby/chest_test.h"
+#include "platform/engine.h"
+#include "platform/scene/scene_tree.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace ostrela {
+namespace {
+
+constexpr int kLanguageCount = 15;
+// The least size at which a player can read a label on a phone.
+constexpr float kReadableSize = 20;
+
+// Whether some widget above the node cuts off what lies outside it, as a scrolling list does.
+bool IsClipped(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        for (const auto& component : above->components()) {
+            const auto* widget = dynamic_cast<const Widget*>(component.get());
+            if (widget && widget->clips()) return true;
+        }
+    }
+    return false;
+}
+
+Box WorldBox(const Node& node, const Box& box) {
+    const Vec3 low = TransformPoint(node.worldMatrix(), {box.low, 0});
+    const Vec3 high = TransformPoint(node.worldMatrix(), {box.high, 0});
+    return {glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+}
+
+// Whether the node is one of the labels that hang over creatures in the world, which may stand at the screen's edge.
+bool FollowsTheWorld(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->name() == "DynamicPanel") return true;
+    }
+    return false;
+}
+
+// A text that lies partly off the screen is cut off; one wholly off it is parked there, as the closed settings panel
+// is.
+bool IsCutOffByTheScreen(const Text& text) {
+    const Canvas& canvas = Canvas::Of(text.node());
+    if (!canvas.isOnScreen() || IsClipped(text.node()) || FollowsTheWorld(text.node())) return false;
+    const Box screen = WorldBox(canvas.node(), canvas.rect().box());
+    const Box drawn = WorldBox(text.node(), text.rect().box());
+    const Box seen = drawn.Within(screen);
+    return !seen.isEmpty() && seen != drawn;
+}
+
+void CollectShownTexts(const Node& node, std::vector<const Text*>& texts) {
+    if (!node.isShown()) return;
+    const Text* text = node.TryGet<Text>();
+    if (text && text->isActive() && !text->text().empty() && node.layer() == Layer::Interface) texts.push_back(text);
+    for (const auto& child : node.children()) CollectShownTexts(*child, texts);
+}
+
+// Walks the screens a player sees most in one language, and holds every text shown on each to the same measure.
+class LanguagesTest : public ChestTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::string_view kShopTab = "GameUIController._menuTabButton[1]";
+    static constexpr std::string_view kEquipmentTab = "GameUIController._menuTabButton[0]";
+
+    LanguagesTest() {
+        store().SetInt("SelectedLanguageCode", GetParam());
+        store().SetInt(StoredKey::kIsFirstPurchase, 0);
+    }
+
+    // A fault is told once, at the first screen that shows it, however many screens show the same label.
+    void ExpectEveryTextFits(std::string_view screen) {
+        std::vector<const Text*> texts;
+        for (const auto& top : engine().tree().topNodes()) CollectShownTexts(*top, texts);
+        EXPECT_FALSE(texts.empty()) << screen;
+        for (const Text* text : texts) {
+            const std::string fault = FaultOf(*text);
+            const std::string where = fmt::format("{} says \"{}\"", text->node().Path(), text->text());
+            if (!fault.empty() && _told.insert(where).second) ADD_FAILURE() << screen << ": " << where << fault;
+        }
+    }
+
+    static std::string FaultOf(const Text& text) {
+        const Text::Outcome outcome = text.outcome();
+        std::string fault;
+        if (outcome.missingGlyphCount > 0) fault += fmt::format(", without {} glyphs", outcome.missingGlyphCount);
+        if (outcome.overflows) fault += ", too long for its box";
+        if (outcome.size < std::min(kReadableSize, text.size())) fault += fmt::format(", shrunk to {}", outcome.size);
+        if (IsCutOffByTheScreen(text)) fault += ", cut off by the screen's edge";
+        return fault;
+    }
+
+    std::set<std::string> _told;
+
+    void Visit(std::string_view screen, std::string_view opener) {
+        Open(opener);
+        ExpectEveryTextFits(screen);
+        Back();
+        Wait(1);
+    }
+};
+
+TEST_P(LanguagesTest, EveryLobbyScreenFitsItsTexts) {
+    Launch();
+    ASSERT_TRUE(IsShown(kOffer));
+    ExpectEveryTextFits("daily offer");
+    Back();
+    Wait(1);
+    ExpectEveryTextFits("lobby");
+
+    Open(kSettingsButton);
+    ExpectEveryTextFits("settings");
+    Open(kSettingsButton);
+    Visit("the time trial's lock", kTimeTrial);
+    Visit("ticket shop", "GameUIController._masterTicketButton");
+    Visit("quests", "GameUIController._questButton");
+    Visit("equipment", kEquipmentTab);
+    Visit("character", kCharacterTab);
+
+    Open(kShopTab);
+    ExpectEveryTextFits("chest shop");
+    Open("MarketUIController._chestSelectButton[2]");
+    ExpectEveryTextFits("a bundle");
+    Tap("MarketUIController._buyButton");
+    Wait(1.5f);
+    Tap("MarketUIController._chestAnchor[2]/Chest0");
+    Until("OpenChestUIController._gachaEquipmentInfoUI");
+    Wait(1);
+    ExpectEveryTextFits("a chest's piece");
+}
+
+TEST_P(LanguagesTest, EveryScreenOfARunFitsItsTexts) {
+    store().SetInt("PlayerExp_lowBits", static_cast<int>(Constants::_requiredExp[1] - 1));
+    store().SetInt(StoredKey::kIsFirstPurchase, 1);
+    StartRun();
+    ExpectEveryTextFits("the run");
+    Back();
+    Wait(1);
+    ExpectEveryTextFits("the pause");
+    Tap("QuestUIController._resumeButton");
+    Wait(0.5f);
+
+    _pilot.Launch(Aim::Fatality);
+    Until("LevelUpUIController");
+    Wait(0.5f);
+    ExpectEveryTextFits("level-up");
+    Tap("LevelUpUIController._getRewardButton");
+
+    _pilot.Jump(Aim::Miss);
+    Until("MyRecordUIController");
+    Wait(1);
+    ExpectEveryTextFits("record");
+    Until("OpenChestUIController._tapPrompt");
+    ExpectEveryTextFits("the run's chests");
+    TapOverlayChest();
+    Until("GameOverUIController");
+    Wait(1);
+    ExpectEveryTextFits("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguagesTest, testing::Range(0, kLanguageCount), [](const auto& info) {
+    return std::string(LocalizationManager::LocalIndexToLocalCode(info.param));
+});
+
+}  // namespace
+}  // namespace ostrela
