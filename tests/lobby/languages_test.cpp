@@ -9,6 +9,7 @@
 #include "platform/scene/scene_tree.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "support/stub_server.h"
 
 namespace ostrela {
 namespace {
@@ -159,6 +160,43 @@ TEST_P(LanguagesTest, EveryScreenOfARunFitsItsTexts) {
     Until("GameOverUIController");
     Wait(1);
     ExpectEveryTextFits("result");
+}
+
+TEST_P(LanguagesTest, EveryScreenOfATimeTrialFitsItsTexts) {
+    store().SetInt(StoredKey::kIsFirstPurchase, 1);
+    {
+        StubServer server(options());
+        server.AnswerWithData(
+            R"({"my_rank":"2","rank_size":"40","ranks":[{"rank":"1","nickname":"Rival","score":"912.5"},
+                                  {"rank":"2","nickname":"189E-BDB7","score":"88.25"}]})",
+            {{"Set-Cookie", "auth=1"}});
+        OpenLobby(GameMode::TimeTrial);
+        ExpectEveryTextFits("the time trial's lobby");
+        Tap("GameUIController._timeTrialRankButton");
+        Until("TimeTrialRankUIController._rankingItem");
+        Wait(0.5f);
+        ExpectEveryTextFits("ranking");
+        Back();
+        Wait(1);
+    }
+    Visit("season rewards", "GameUIController._timeTrialRewardButton");
+
+    Tap(kTimeTrial);
+    _pilot.WaitForTurn();
+    ExpectEveryTextFits("a time trial");
+    _pilot.Jump(Aim::Miss);
+    Until("MyRecordUIController._timeTrialGemRewardUI");
+    Wait(1);
+    ExpectEveryTextFits("the time trial's record");
+    Until("ServiceScreen._closeButton");
+    Tap("ServiceScreen._closeButton");
+    Until("TimeTrialSlotUIController._spinButton");
+    Wait(1);
+    ExpectEveryTextFits("slot machine");
+    Tap("TimeTrialSlotUIController._spinButton");
+    Until("TimeTrialSlotUIController._selectedImage[2]");
+    Wait(2);
+    ExpectEveryTextFits("a spin's end");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguagesTest, testing::Range(0, kLanguageCount), [](const auto& info) {
