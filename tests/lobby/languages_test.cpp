@@ -7,6 +7,7 @@
 #include "lobby/chest_test.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_tree.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/stub_server.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kLanguageCount = 15;
 // The least size at which a player can read a label on a phone.
 constexpr float kReadableSize = 20;
+constexpr float kTouchTarget = 72;
 
 // Whether some widget above the node cuts off what lies outside it, as a scrolling list does.
 bool IsClipped(const Node& node) {
@@ -54,14 +56,26 @@ bool IsCutOffByTheScreen(const Text& text) {
     return !seen.isEmpty() && seen != drawn;
 }
 
-void CollectShownTexts(const Node& node, std::vector<const Text*>& texts) {
+// Every component of type T on a shown interface node.
+template <class T>
+void CollectShown(const Node& node, std::vector<const T*>& found) {
     if (!node.isShown()) return;
-    const Text* text = node.TryGet<Text>();
-    if (text && text->isActive() && !text->text().empty() && node.layer() == Layer::Interface) texts.push_back(text);
-    for (const auto& child : node.children()) CollectShownTexts(*child, texts);
+    const T* component = node.TryGet<T>();
+    if (component && component->isActive() && node.layer() == Layer::Interface) found.push_back(component);
+    for (const auto& child : node.children()) CollectShown(*child, found);
 }
 
-// Walks the screens a player sees most in one language, and holds every text shown on each to the same measure.
+// A finger needs a target at least this wide and tall, measured from its centre.
+bool IsLargeEnoughToTouch(const Button& button) {
+    constexpr float kHalfTarget = kTouchTarget / 2 - 0.01f;
+    const Vec2 centre(TransformPoint(button.node().worldMatrix(), {button.rect().box().centre(), 0}));
+    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        if (!button.Covers(centre + way * kHalfTarget)) return false;
+    }
+    return true;
+}
+
+// Walks the screens a player sees most in one language, and inspects each as it stands.
 class LanguagesTest : public ChestTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr std::string_view kShopTab = "GameUIController._menuTabButton[1]";
@@ -72,16 +86,29 @@ protected:
         store().SetInt(StoredKey::kIsFirstPurchase, 0);
     }
 
-    // A fault is told once, at the first screen that shows it, however many screens show the same label.
-    void ExpectEveryTextFits(std::string_view screen) {
+    // Holds every text shown to its box and every button to a finger's size. A fault is told once, at the first
+    // screen that shows it, however many screens show the same label.
+    void Inspect(std::string_view screen) {
         std::vector<const Text*> texts;
-        for (const auto& top : engine().tree().topNodes()) CollectShownTexts(*top, texts);
+        std::vector<const Button*> buttons;
+        for (const auto& top : engine().tree().topNodes()) {
+            CollectShown(*top, texts);
+            CollectShown(*top, buttons);
+        }
         EXPECT_FALSE(texts.empty()) << screen;
         for (const Text* text : texts) {
-            const std::string fault = FaultOf(*text);
+            if (text->text().empty()) continue;
             const std::string where = fmt::format("{} says \"{}\"", text->node().Path(), text->text());
-            if (!fault.empty() && _told.insert(where).second) ADD_FAILURE() << screen << ": " << where << fault;
+            Tell(screen, where, FaultOf(*text));
         }
+        for (const Button* button : buttons) {
+            if (!IsLargeEnoughToTouch(*button))
+                Tell(screen, button->node().Path(), ", too small a target for a finger");
+        }
+    }
+
+    void Tell(std::string_view screen, const std::string& where, const std::string& fault) {
+        if (!fault.empty() && _told.insert(where).second) ADD_FAILURE() << screen << ": " << where << fault;
     }
 
     static std::string FaultOf(const Text& text) {
@@ -98,7 +125,7 @@ protected:
 
     void Visit(std::string_view screen, std::string_view opener) {
         Open(opener);
-        ExpectEveryTextFits(screen);
+        Inspect(screen);
         Back();
         Wait(1);
     }
@@ -107,13 +134,13 @@ protected:
 TEST_P(LanguagesTest, EveryLobbyScreenFitsItsTexts) {
     Launch();
     ASSERT_TRUE(IsShown(kOffer));
-    ExpectEveryTextFits("daily offer");
+    Inspect("daily offer");
     Back();
     Wait(1);
-    ExpectEveryTextFits("lobby");
+    Inspect("lobby");
 
     Open(kSettingsButton);
-    ExpectEveryTextFits("settings");
+    Inspect("settings");
     Open(kSettingsButton);
     Visit("the time trial's lock", kTimeTrial);
     Visit("ticket shop", "GameUIController._masterTicketButton");
@@ -122,44 +149,44 @@ TEST_P(LanguagesTest, EveryLobbyScreenFitsItsTexts) {
     Visit("character", kCharacterTab);
 
     Open(kShopTab);
-    ExpectEveryTextFits("chest shop");
+    Inspect("chest shop");
     Open("MarketUIController._chestSelectButton[2]");
-    ExpectEveryTextFits("a bundle");
+    Inspect("a bundle");
     Tap("MarketUIController._buyButton");
     Wait(1.5f);
     Tap("MarketUIController._chestAnchor[2]/Chest0");
     Until("OpenChestUIController._gachaEquipmentInfoUI");
     Wait(1);
-    ExpectEveryTextFits("a chest's piece");
+    Inspect("a chest's piece");
 }
 
 TEST_P(LanguagesTest, EveryScreenOfARunFitsItsTexts) {
     store().SetInt("PlayerExp_lowBits", static_cast<int>(Constants::_requiredExp[1] - 1));
     store().SetInt(StoredKey::kIsFirstPurchase, 1);
     StartRun();
-    ExpectEveryTextFits("the run");
+    Inspect("the run");
     Back();
     Wait(1);
-    ExpectEveryTextFits("the pause");
+    Inspect("the pause");
     Tap("QuestUIController._resumeButton");
     Wait(0.5f);
 
     _pilot.Launch(Aim::Fatality);
     Until("LevelUpUIController");
     Wait(0.5f);
-    ExpectEveryTextFits("level-up");
+    Inspect("level-up");
     Tap("LevelUpUIController._getRewardButton");
 
     _pilot.Jump(Aim::Miss);
     Until("MyRecordUIController");
     Wait(1);
-    ExpectEveryTextFits("record");
+    Inspect("record");
     Until("OpenChestUIController._tapPrompt");
-    ExpectEveryTextFits("the run's chests");
+    Inspect("the run's chests");
     TapOverlayChest();
     Until("GameOverUIController");
     Wait(1);
-    ExpectEveryTextFits("result");
+    Inspect("result");
 }
 
 TEST_P(LanguagesTest, EveryScreenOfATimeTrialFitsItsTexts) {
@@ -171,11 +198,11 @@ TEST_P(LanguagesTest, EveryScreenOfATimeTrialFitsItsTexts) {
                                   {"rank":"2","nickname":"189E-BDB7","score":"88.25"}]})",
             {{"Set-Cookie", "auth=1"}});
         OpenLobby(GameMode::TimeTrial);
-        ExpectEveryTextFits("the time trial's lobby");
+        Inspect("the time trial's lobby");
         Tap("GameUIController._timeTrialRankButton");
         Until("TimeTrialRankUIController._rankingItem");
         Wait(0.5f);
-        ExpectEveryTextFits("ranking");
+        Inspect("ranking");
         Back();
         Wait(1);
     }
@@ -183,20 +210,20 @@ TEST_P(LanguagesTest, EveryScreenOfATimeTrialFitsItsTexts) {
 
     Tap(kTimeTrial);
     _pilot.WaitForTurn();
-    ExpectEveryTextFits("a time trial");
+    Inspect("a time trial");
     _pilot.Jump(Aim::Miss);
     Until("MyRecordUIController._timeTrialGemRewardUI");
     Wait(1);
-    ExpectEveryTextFits("the time trial's record");
+    Inspect("the time trial's record");
     Until("ServiceScreen._closeButton");
     Tap("ServiceScreen._closeButton");
     Until("TimeTrialSlotUIController._spinButton");
     Wait(1);
-    ExpectEveryTextFits("slot machine");
+    Inspect("slot machine");
     Tap("TimeTrialSlotUIController._spinButton");
     Until("TimeTrialSlotUIController._selectedImage[2]");
     Wait(2);
-    ExpectEveryTextFits("a spin's end");
+    Inspect("a spin's end");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguagesTest, testing::Range(0, kLanguageCount), [](const auto& info) {
