@@ -147,6 +147,11 @@ TEST_P(LanguagesTest, EveryLobbyScreenFitsItsTexts) {
     Visit("quests", "GameUIController._questButton");
     Visit("equipment", kEquipmentTab);
     Visit("character", kCharacterTab);
+    Back();
+    Wait(0.5f);
+    ASSERT_TRUE(PopupSays("POPUP_ANDROID_QUIT_TEXT"));
+    Inspect("the question to quit");
+    Back();
 
     Open(kShopTab);
     Inspect("chest shop");
@@ -168,6 +173,12 @@ TEST_P(LanguagesTest, EveryScreenOfARunFitsItsTexts) {
     Back();
     Wait(1);
     Inspect("the pause");
+    Tap("QuestUIController._goToMainButton");
+    Wait(0.5f);
+    ASSERT_TRUE(IsShown("PopupUIController"));
+    Inspect("the question to leave");
+    Back();
+    Wait(0.5f);
     Tap("QuestUIController._resumeButton");
     Wait(0.5f);
 
