@@ -24,25 +24,32 @@ void RewardedAdManager::OnCreate() {
                         }});
     video.failedToLoad.Add({this, &RewardedAdManager::HandleFailedToLoad});
     video.closed.Add({this, &RewardedAdManager::HandleClosed});
-    video.Load();
-    _rewardBasedVideo = &video;
+    rewardBasedVideo = &video;
+    RequestRewardBasedVideo();
+}
+
+void RewardedAdManager::RequestRewardBasedVideo() {
+    rewardBasedVideo->Load();
 }
 
 void RewardedAdManager::ShowVideoAds(VoidCallback finishCallback, VoidCallback failedCallback) {
-    if (!_rewardBasedVideo->isLoaded()) return failedCallback();
+    if (!rewardBasedVideo->isLoaded()) return failedCallback();
     _adFinishCallback = std::move(finishCallback);
     _adFailedCallback = std::move(failedCallback);
-    _rewardBasedVideo->Show();
+    rewardBasedVideo->Show();
+    _isRewardedPlaying = true;
 }
 
 void RewardedAdManager::HandleClosed() {
     Log::Debug("HandleRewardBasedVideoClosed event received");
+    _isRewardedPlaying = false;
     Conclude(_adFinishCallback);
-    _rewardBasedVideo->Load();
+    RequestRewardBasedVideo();
 }
 
 void RewardedAdManager::HandleFailedToLoad(const std::string& message) {
     Log::Debug("HandleRewardBasedVideoFailedToLoad event received with message: {}", message);
+    _isRewardedPlaying = false;
     Conclude(_adFailedCallback);
 }
 

@@ -21,13 +21,16 @@ public:
 
 private:
     void OnCreate() override;
+    void RequestRewardBasedVideo();
     void HandleClosed();
     void HandleFailedToLoad(const std::string& message);
     void Conclude(VoidCallback outcome);
 
     static inline Ref<RewardedAdManager> _sharedInstance;
 
-    Ref<Advertisement> _rewardBasedVideo;
+    Ref<Advertisement> rewardBasedVideo;
+    // From the showing of a video until it closes or a load fails.
+    bool _isRewardedPlaying = false;
     VoidCallback _adFinishCallback;
     VoidCallback _adFailedCallback;
 };

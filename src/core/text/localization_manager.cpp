@@ -69,7 +69,7 @@ std::string_view LocalizationManager::LocalFontPath(int index) {
 
 void LocalizationManager::LoadScript(int localIndex) {
     _scriptDictionary.clear();
-    _currFont = LocalFontPath(localIndex);
+    LoadLocalFont(localIndex);
     _localIndex = localIndex;
     Text::SetLanguage(Split(kLanguages[IsLanguage(localIndex) ? localIndex : kEnglish].deviceCodes, ' ').front());
     const Element table = ReadXml(fmt::format("LocalizationXML/local_{}", LocalIndexToLocalCode(localIndex)), "text");
@@ -78,6 +78,10 @@ void LocalizationManager::LoadScript(int localIndex) {
             entry.source.Fail(fmt::format("the table has {} twice", entry.name));
         }
     }
+}
+
+void LocalizationManager::LoadLocalFont(int localIndex) {
+    _currFont = LocalFontPath(localIndex);
 }
 
 void LocalizationManager::EnsureLoaded() {

@@ -24,6 +24,7 @@ public:
     static std::string_view LocalFontPath(int index);
 
     void LoadScript(int localIndex);
+    void LoadLocalFont(int localIndex);
     std::string_view GetCurrentLocalFont();
 
     // A missing id is a logged error. It gives the empty text, and leaves a label as it is.
