@@ -58,9 +58,13 @@ void GameOverUIController::OnCreate() {
     BindButton(*_restartButton, {this, [this] { GoToMainButtonEvent(true); }});
 }
 
+// On unscaled time, so that the timer runs on while the game stands still.
 void GameOverUIController::OnFrame() {
-    _refreshTime -= Time::UnscaledDelta();
-    if (_refreshTime < 0) RefreshFreeGoldTime();
+    if (_refreshTime < 0) {
+        RefreshFreeGoldTime();
+    } else {
+        _refreshTime -= Time::UnscaledDelta();
+    }
 }
 
 void GameOverUIController::SetOnOffGameOverUI(bool isOn) {
@@ -133,7 +137,9 @@ void GameOverUIController::RefreshFreeGoldTime() {
     if (wait) _remainTimeText->SetText(MinutesCountdownText(*wait));
 }
 
+// The binding has played the button sound already; the offer plays it once more.
 void GameOverUIController::FreeGoldButtonEvent() {
+    PlayButtonSound();
     OfferRewardedVideo({this, &GameOverUIController::AdShowSucess});
 }
 

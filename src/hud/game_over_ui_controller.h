@@ -55,7 +55,7 @@ private:
     bool _isGacha = false;
     // The screen has been shown before.
     bool _isResultSFX = false;
-    float _refreshTime = 0;
+    float _refreshTime = 0.1f;
     WayOut _wayOut;
 };
 
