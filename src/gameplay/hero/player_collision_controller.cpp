@@ -75,6 +75,8 @@ void LandOnTile(Collider& top) {
     auto& tile = top.node().Root().Get<TargetTileController>();
     PlayerController& hero = Hero();
     hero._revivePos = hero.node().position();
+    // Nothing stands on it to become his next target, and it leads nowhere.
+    if (tile._tileType == TileType::FirstBossPortal) return;
     hero.LandOn(tile);
 
     // Only the kinds that break out of the switch count toward the step-stone quest.
