@@ -72,6 +72,35 @@ TEST_F(HeroTest, OneLandingIsResolvedOnce) {
     EXPECT_EQ(CurrentRun()._clearCount, 1);
 }
 
+TEST_F(HeroTest, AWaypointMovesTheNextStartOnAndARunWithoutOneBringsItNearer) {
+    StoreValue(GameDataID::WaypointLevel, 16);
+    StoreValue(GameDataID::WaypointDistance, 40);
+    StartRun();
+    EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 38);
+
+    Quit();
+    StartRun();
+    const auto waypointInReach = []() -> const TargetTileController* {
+        for (const TargetTileController* tile : {TargetTile(), EventTileBesideTarget()}) {
+            if (tile && tile->_tileType == TileType::Waypoint) return tile;
+        }
+        return nullptr;
+    };
+    while (!waypointInReach()) ASSERT_TRUE(_pilot.Jump() && Hero()._currTileIndex < 100);
+    const TargetTileController* waypoint = waypointInReach();
+    const int index = waypoint->_index;
+    const int clearCount = CurrentRun()._clearCount;
+    ASSERT_TRUE(_pilot.Jump(Aim::Event));
+    EXPECT_EQ(Hero()._currTileIndex, index);
+    EXPECT_EQ(CurrentRun()._clearCount, clearCount + 1);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointLevel), 17);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointPos), index);
+    // The death that follows leaves the new distance as it is.
+    EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 95);
+}
+
 TEST_F(HeroTest, AnExchangeThatKillsBothGivesNoRewardAndEndsTheRun) {
     StartRun();
     const int64_t exp = GameDataManager::GetPlayerExp();
