@@ -22,7 +22,9 @@ constexpr int kTileModelCount = 3;
 // A tile is modelled along its own z, so this is the middle of its top.
 constexpr Vec3 kTileTop{0, 0, 12};
 constexpr int kFirstMixedMonsterIndex = 30;
+// One draw in five, the last, brings a large chest.
 constexpr int kChestsPerLargeChest = 5;
+constexpr int kLargeChestDraw = kChestsPerLargeChest - 1;
 constexpr float kRemovalDistance = 20;
 
 struct TileLook {
@@ -112,7 +114,7 @@ void TargetTileController::Furnish(BackgroundTheme theme, std::string_view spawn
                 .SetShown(true);
             break;
         case TileType::Chest:
-            _chestType = Random().Int(0, kChestsPerLargeChest) == 0 ? ChestType::Large : ChestType::Small;
+            _chestType = Random().Int(0, kChestsPerLargeChest) == kLargeChestDraw ? ChestType::Large : ChestType::Small;
             PlaceEventObject(fmt::format("{}Chest", EnumName(_chestType)));
             TurnAtRandom(*_monsterObj);
             break;

@@ -65,8 +65,10 @@ void QuestUIController::ProcessReachStepStoneQuestClear(int index) {
 void QuestUIController::RefreshRemainTime() {
     int activeCount = 0;
     for (int slot = 0; slot < kQuestSlotCount; ++slot) {
-        if (!_isPause && IsUnlocked(slot)) AdvanceSlot(slot);
+        const bool isWaitBegun = !_isPause && IsUnlocked(slot) && AdvanceSlot(slot);
         if (ShowSlot(slot)) ++activeCount;
+        // A wait that has just begun reads in full, although a moment of it is already gone.
+        if (isWaitBegun) ShowWaitText(slot, kQuestSlotRules[slot].waitSeconds);
     }
     Host().SetQuestNoti(activeCount);
     ShowStepStoneQuest();
@@ -76,16 +78,19 @@ bool QuestUIController::IsUnlocked(int slot) {
     return Hero()._paramCtrl->_characterLevel >= kQuestSlotRules[slot].unlockLevel;
 }
 
-void QuestUIController::AdvanceSlot(int slot) {
+bool QuestUIController::AdvanceSlot(int slot) {
     const QuestType kind = Data::GetQuestType(slot);
     if (kind == QuestType::Clear) {
         Store().WriteTogether([slot] {
             Data::SetQuestType(slot, QuestType::None);
             Data::SetQuestRefreshTime(slot, TimerEndingIn(kQuestSlotRules[slot].waitSeconds));
         });
-    } else if (kind == QuestType::None && !SecondsLeft(Data::GetQuestRefreshTime(slot))) {
+        return true;
+    }
+    if (kind == QuestType::None && !SecondsLeft(Data::GetQuestRefreshTime(slot))) {
         Store().WriteTogether([slot] { SetQuest(slot); });
     }
+    return false;
 }
 
 void QuestUIController::SetQuest(int slot) {

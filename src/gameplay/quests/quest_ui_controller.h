@@ -40,7 +40,8 @@ private:
 
     // The quests.
     static bool IsUnlocked(int slot);
-    static void AdvanceSlot(int slot);
+    // True when a cleared quest has just made way for the slot's wait.
+    static bool AdvanceSlot(int slot);
     static void SetQuest(int slot);
     void SkipQuest(int slot);
     static bool IsQuestSkipEnabled(int slot);
@@ -53,6 +54,7 @@ private:
     // True when the slot holds a quest that is under way.
     bool ShowSlot(int slot);
     void ShowFace(int slot, std::string_view face);
+    void ShowWaitText(int slot, int secondsLeft);
     void ShowStepStoneQuest();
 
     Ref<Node> _ribbonObj;

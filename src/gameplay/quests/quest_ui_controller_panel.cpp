@@ -119,8 +119,7 @@ bool QuestUIController::ShowSlot(int slot) {
     }
     if (kind == QuestType::None) {
         ShowFace(slot, kWaiting);
-        const int secondsLeft = SecondsLeft(Data::GetQuestRefreshTime(slot)).value_or(0);
-        row.Child(kWaiting).Get<Text>("NextStartTimeText").SetText(HoursCountdownText(secondsLeft));
+        ShowWaitText(slot, SecondsLeft(Data::GetQuestRefreshTime(slot)).value_or(0));
         return false;
     }
     ShowFace(slot, kUnderWay);
@@ -135,6 +134,10 @@ void QuestUIController::ShowFace(int slot, std::string_view face) {
         row.Child(each).SetShown(each == face);
     row.Child("RewardUI").SetShown(face != kComplete);
     _questSkipButton[slot]->SetShown(face == kUnderWay && !_isPause && IsQuestSkipEnabled(slot));
+}
+
+void QuestUIController::ShowWaitText(int slot, int secondsLeft) {
+    _questSlotUIObj[slot]->Child(kWaiting).Get<Text>("NextStartTimeText").SetText(HoursCountdownText(secondsLeft));
 }
 
 void QuestUIController::ShowStepStoneQuest() {
