@@ -5,6 +5,7 @@
 #include "core/text/localization_manager.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/log.h"
 #include "platform/services/game_services.h"
 #include "platform/services/service_screen.h"
 
@@ -115,11 +116,15 @@ protected:
 };
 
 TEST_F(GameServicesTest, WhatASignedInPlayerEarnsIsListedAfterARestart) {
+    Log::Recording log;
     LoadDialogs();
     UnlockAchievement(Achievement::HundredGoblins);
     ReportLeaderboardScore(999);
     SignIn();
+    EXPECT_EQ(log.Count("Acheivement Unlock Success"), 0);
     UnlockAchievement(Achievement::BossClear);
+    Step();
+    EXPECT_EQ(log.Count("Acheivement Unlock Success"), 1);
     for (const int score : {12, 140, 3, 55, 8, 55}) ReportLeaderboardScore(score);
     Quit();
 

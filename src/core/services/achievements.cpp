@@ -47,7 +47,10 @@ void ShowList(std::string_view titleId, std::span<const ServiceRow> rows) {
 
 void UnlockAchievement(Achievement achievement) {
     GameServices& services = GameServices::Get();
-    const auto answer = [](bool) { Log::Debug("Acheivement Unlock Success"); };
+    // A player who is not signed in keeps nothing, and that is no success.
+    const auto answer = [](bool isKept) {
+        if (isKept) Log::Debug("Acheivement Unlock Success");
+    };
     services.ReportProgress(Setting(kAchievements[Index(achievement)].idSetting), GameServices::kComplete,
                             {&services, answer});
 }
