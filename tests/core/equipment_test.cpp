@@ -123,7 +123,7 @@ TEST_F(EquipmentTest, AChestAlwaysGivesOneLevelOfAPieceThatItMayHold) {
                 GameDataManager::SetEquipmentLevel(piece.type, piece.index, level);
                 GameDataManager::SetIsNewEquipment(piece.type, piece.index, false);
             }
-            const EquipmentPiece drawn = DrawPieceFromChest(chest);
+            const EquipmentPiece drawn = GetEquipmentFromChest(chest);
             EXPECT_GE(Index(drawn.GetRarity()), Index(chest) - 1);
             EXPECT_EQ(drawn.Level(), level + 1);
             EXPECT_TRUE(drawn.IsNew());
@@ -143,7 +143,8 @@ TEST_F(EquipmentTest, PiecesAreDrawnByTheirWeights) {
         total += weight;
     }
     std::map<Rarity, float> shares;
-    for (int draw = 0; draw < kDraws; ++draw) shares[DrawPieceFromChest(ChestType::Great).GetRarity()] += 1.0f / kDraws;
+    for (int draw = 0; draw < kDraws; ++draw)
+        shares[GetEquipmentFromChest(ChestType::Great).GetRarity()] += 1.0f / kDraws;
     for (const auto& [rarity, weight] : weights) EXPECT_NEAR(shares[rarity], weight / total, 0.03f) << EnumName(rarity);
 }
 

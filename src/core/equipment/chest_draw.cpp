@@ -30,7 +30,7 @@ Rarity LowestRarityIn(ChestType chest) {
     return static_cast<Rarity>(std::max(Index(chest) - Index(ChestType::Large), 0));
 }
 
-EquipmentPiece DrawPieceFromChest(ChestType chest) {
+EquipmentPiece GetEquipmentFromChest(ChestType chest) {
     const std::vector<EquipmentPiece> pieces = EquipmentPiece::All();
     int total = 0;
     for (const EquipmentPiece piece : pieces) total += WeightIn(chest, piece);

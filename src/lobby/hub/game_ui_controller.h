@@ -166,8 +166,9 @@ private:
 
     Ref<Text> _speechBubbleText;
     Ref<TouchArea> _turntableArea;
-    // Where the pointer was when it last turned the hero.
-    Vec2 _oldPos{0};
+    // Where the pointer is, and where it was when it last turned the hero.
+    Vec2 currPos{0};
+    Vec2 oldPos{0};
     Ref<Button> _masterTicketButton;
     Ref<Button> _questButton;
     Ref<Button> _timeTrialRankButton;

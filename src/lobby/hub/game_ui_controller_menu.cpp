@@ -52,13 +52,13 @@ void GameUIController::SetSpeechBubbleLabel() {
 }
 
 void GameUIController::CharacterRotateButtonDown() {
-    _oldPos = Input().pointer();
+    currPos = oldPos = Input().pointer();
 }
 
 void GameUIController::CharacterRotateButtonDrag() {
-    const Vec2 currPos = Input().pointer();
-    _playerCtrl->node().Turn(kUp, Time::Delta() * (_oldPos.x - currPos.x) * kTurnRate);
-    _oldPos = currPos;
+    currPos = Input().pointer();
+    _playerCtrl->node().Turn(kUp, Time::Delta() * (oldPos.x - currPos.x) * kTurnRate);
+    oldPos = currPos;
 }
 
 void GameUIController::QuestButtonEvent() {

@@ -78,7 +78,8 @@ Sequence MarketUIController::Drop(Ref<ChestModel> chest) {
 void MarketUIController::BuyButtonEvent() {
     _purchasedEquipmentList.clear();
     Store().WriteTogether([this] {
-        for (const auto& chest : SelectedChests()) _purchasedEquipmentList.push_back(DrawPieceFromChest(chest->type()));
+        for (const auto& chest : SelectedChests())
+            _purchasedEquipmentList.push_back(GetEquipmentFromChest(chest->type()));
     });
     _tempPurchasedEquipmentList = _purchasedEquipmentList;
 

@@ -50,10 +50,10 @@ void MasterKeyInAppUIController::OnCreate() {
 }
 
 void MasterKeyInAppUIController::OnFrame() {
-    _refreshTime -= Time::Delta();
-    if (_refreshTime >= 0) return;
+    refreshTime -= Time::Delta();
+    if (refreshTime >= 0) return;
     RefreshFreeMasterTicketAdTime();
-    _refreshTime = 1;
+    refreshTime = 1;
 }
 
 void MasterKeyInAppUIController::SetOnOffMasterKeyInAppUI(bool isOn) {

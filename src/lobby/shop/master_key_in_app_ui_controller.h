@@ -33,7 +33,7 @@ private:
     Ref<Node> _remainTimeUIObj;
     Ref<Text> _remainTimeText;
     Ref<Text> _ownedText;
-    float _refreshTime = 1;
+    float refreshTime = 1;
 };
 
 // The player's tickets as every counter shows them: "x 5".

@@ -187,7 +187,7 @@ void OpenChestUIController::GetChestButtonEvent() {
     _getChestButton->SetInteractable(false);
     if (_openedChestType == ChestType::Small) return Start(PayGold());
     if (_openedChestType == ChestType::Large) Log::Debug("Chest Open");
-    SetEquipmentInfo(DrawPieceFromChest(_openedChestType), 1);
+    SetEquipmentInfo(GetEquipmentFromChest(_openedChestType), 1);
     Start(OpenOnPiece());
 }
 
