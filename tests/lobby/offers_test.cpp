@@ -42,6 +42,18 @@ TEST_F(DailyOfferTest, ComesOnceAStartUntilItIsPutOffOrTaken) {
     EXPECT_FALSE(IsShown(kOffer));
 }
 
+TEST_F(DailyOfferTest, TakenOverTheQuestBoardItLeadsToChestsThatCanBeSeenAndPicked) {
+    StartGame();
+    Tap("GameUIController._questButton");
+    Until(kOffer);
+    Tap("DailyFirstPurchaseUIController._buyButton");
+    Wait(1);
+    EXPECT_FALSE(IsShown("QuestUIController"));
+    ASSERT_TRUE(IsShown("MarketUIController._pickingUI"));
+    Back();
+    EXPECT_TRUE(IsShown("MarketUIController._pickingUI")) << "the back key leaves the chests be";
+}
+
 TEST_F(DailyOfferTest, WaitsForALobbyInWhichNoRunIsStarting) {
     StoreLevel(5);
     StoreValue(GameDataID::SelectedMode, Index(GameMode::TimeTrial));

@@ -29,6 +29,9 @@ public:
     // Neither happens during a pause.
     void RefreshRemainTime();
 
+    // Puts the lobby's board away, as its OK button does; nothing happens while it is not shown.
+    void Close();
+
     // What the slot's quest asks for, as the panel last showed it.
     const std::string& questText(int slot) const;
 
@@ -47,7 +50,6 @@ private:
     static bool IsQuestSkipEnabled(int slot);
 
     // The panel.
-    void Close();
     void Resume();
     void BackButtonEvent();
     void PlayPauseBackButtonEvent();

@@ -4,6 +4,8 @@
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
 #include "core/ui/chest_contents_line.h"
+#include "gameplay/quests/quest_ui_controller.h"
+#include "gameplay/run/run_host.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/shop/market_ui_controller.h"
 #include "platform/base/clock.h"
@@ -64,7 +66,9 @@ void DailyFirstPurchaseUIController::PutOff() {
 
 void DailyFirstPurchaseUIController::Take() {
     CloseUI();
-    // The player may have opened the shop just before the offer came up.
+    // The player may have opened the shop or the quest board just before the offer came up. The board would hide the
+    // chests, and the shop takes no press on it while they are picked.
+    Quests().Close();
     if (Lobby().bottomTabIndex() != GameUIController::kShopTab) Lobby().SetBottomTabState(GameUIController::kShopTab);
     Store().WriteTogether([this] {
         Store().SetInt(StoredKey::kIsFirstPurchase, 1);
