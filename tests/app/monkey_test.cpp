@@ -12,6 +12,7 @@
 #include "driver/autopilot.h"
 #include "driver/target.h"
 #include "gameplay/hero/player_controller.h"
+#include "lobby/shop/chest_model.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/fault.h"
 #include "platform/engine.h"
@@ -47,8 +48,17 @@ constexpr std::string_view kWaysOut[] = {"ServiceScreen._closeButton",
                                          "OpenChestUIController._gachaEquipmentInfoUI/OKButton",
                                          "QuestUIController._okButton",
                                          kLeaveRun,
-                                         "GameOverUIController._goToMainButton"};
+                                         "GameOverUIController._goToMainButton",
+                                         "TimeTrialSlotUIController._rewardBackButton",
+                                         "TimeTrialSlotUIController._ignoreButton",
+                                         "TimeTrialSlotUIController._mainButton",
+                                         "TimeTrialSlotUIController._spinButton"};
 constexpr std::string_view kExitQuestion = "POPUP_EXIT_TEXT";
+constexpr std::string_view kQuitQuestion = "POPUP_ANDROID_QUIT_TEXT";
+constexpr std::string_view kPickingChests = "MarketUIController._pickingUI";
+// Screens that may stand in front of the chests.
+constexpr std::string_view kCovers[] = {"QuestUIController", "DailyFirstPurchaseUIController", "PopupUIController",
+                                        "OpenChestUIController"};
 
 double EnvironmentNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);
@@ -286,7 +296,7 @@ private:
                 TakeAWayOut();
             }
         }
-        if (const char* file = std::getenv("MONKEY_SHOT")) Picture().SavePng(file);
+        if (const char* file = std::getenv("OSTRELA_MONKEY_PICTURE")) Picture().SavePng(file);
         ADD_FAILURE() << kMostStepsHome << " steps did not reach the lobby\n" << History();
         // A long session goes on to look for other faults.
         ++_strandings;
@@ -300,13 +310,36 @@ private:
             if (isInTutorial && way == kLeaveRun) continue;
             if (TakesAPress(way) && IsInteractable(way)) return Tap(way);
         }
+        if (TryPickingAChest()) return;
+        // Any question but the one that closes the game, which the back key answers.
         const Node* popup = FindTarget("PopupUIController._scriptText");
-        if (!isInTutorial && popup && popup->isShown() &&
-            TextOf("PopupUIController._scriptText") == Localized(kExitQuestion) &&
-            TakesAPress("PopupUIController._okButton")) {
-            return Tap("PopupUIController._okButton");
+        if (popup && popup->isShown() && TakesAPress("PopupUIController._okButton")) {
+            const std::string question = TextOf("PopupUIController._scriptText");
+            if (question != Localized(kQuitQuestion) && !(isInTutorial && question == Localized(kExitQuestion))) {
+                return Tap("PopupUIController._okButton");
+            }
         }
         Back();
+    }
+
+    // While the shop's chests wait to be picked, nothing else takes a press; a player picks one that he can see.
+    bool TryPickingAChest() {
+        const Node* picking = FindTarget(kPickingChests);
+        if (!picking || !picking->isShown()) return false;
+        for (const std::string_view cover : kCovers) {
+            const Node* node = FindTarget(cover);
+            if (node && node->isShown()) return false;
+        }
+        const Node* chest = nullptr;
+        engine().tree().ForEachComponent([&](Component& component) {
+            if (!chest && dynamic_cast<ChestModel*>(&component) && component.node().isShown())
+                chest = &component.node();
+        });
+        if (!chest) return false;
+        Note(fmt::format("pick {}", chest->Path()));
+        Press(CentrePixelOf(*chest));
+        Release();
+        return true;
     }
 
     TcpPeer _deaf;
