@@ -8,6 +8,8 @@
 
 #include "core/constants.h"
 #include "core/data/data_ids.h"
+#include "core/data/game_data_manager.h"
+#include "core/data/game_types.h"
 #include "core/text/localization_manager.h"
 #include "driver/autopilot.h"
 #include "driver/target.h"
@@ -96,8 +98,8 @@ const Start kStarts[] = {
                           {GameDataID::WaypointLevel, 1},
                           {GameDataID::WaypointPos, 49},
                           {GameDataID::AttackPoint, 40},
-                          {GameDataID::WeaponIndex, 3},
-                          {GameDataID::TimeTrialGemCount, 500}});
+                          {GameDataID::WeaponIndex, 3}});
+         store.SetInt("TimeTrialGemCount2", 500);
          store.SetInt("WeaponLevel3", 2);
      }},
     {"Broke",
@@ -259,23 +261,19 @@ private:
     }
 
     void ExpectNothingNegative() {
-        for (const GameDataID id : {GameDataID::Gold, GameDataID::TimeTrialCount, GameDataID::TimeTrialGemCount}) {
+        for (const GameDataID id : {GameDataID::Gold, GameDataID::TimeTrialCount}) {
             EXPECT_GE(store().GetInt(EnumName(id)), 0) << EnumName(id) << "\n" << History();
+        }
+        for (int gem = 0; gem < kGemCount; ++gem) {
+            EXPECT_GE(GameDataManager::GetTimeTrialGemCount(gem), 0) << "gem " << gem << "\n" << History();
         }
         if (engine().wantsToQuit()) Restart();
     }
 
-    static bool TakesAPress(std::string_view target) {
-        const Node* node = FindTarget(target);
-        if (!node || !node->isShown()) return false;
-        const PointerTarget* hit = PointerRouter::TargetAt(CentrePixelOf(*node));
-        return hit && &hit->node() == node;
-    }
-
     // Where the first mode's button takes a press; before the tutorial is done, at the hero's turn in it.
-    static bool IsAtLobby() {
+    bool IsAtLobby() {
         if (Scenes::Current() != "GameScene" || Time::Scale() == 0) return false;
-        if (Store().GetInt(EnumName(GameDataID::IsTutorialClear)) == 1) return TakesAPress(kAdventure);
+        if (Store().GetInt(EnumName(GameDataID::IsTutorialClear)) == 1) return CanTap(kAdventure);
         const PlayerController* hero = PlayerController::_sharedInstance.get();
         const PixelRect picture = Screen::Picture();
         const PointerTarget* hit = PointerRouter::TargetAt(Vec2(picture.origin) + Vec2(picture.size) / 2.0f);
@@ -308,12 +306,12 @@ private:
         const bool isInTutorial = Store().GetInt(EnumName(GameDataID::IsTutorialClear)) != 1;
         for (const std::string_view way : kWaysOut) {
             if (isInTutorial && way == kLeaveRun) continue;
-            if (TakesAPress(way) && IsInteractable(way)) return Tap(way);
+            if (CanTap(way)) return Tap(way);
         }
         if (TryPickingAChest()) return;
         // Any question but the one that closes the game, which the back key answers.
         const Node* popup = FindTarget("PopupUIController._scriptText");
-        if (popup && popup->isShown() && TakesAPress("PopupUIController._okButton")) {
+        if (popup && popup->isShown() && CanTap("PopupUIController._okButton")) {
             const std::string question = TextOf("PopupUIController._scriptText");
             if (question != Localized(kQuitQuestion) && !(isInTutorial && question == Localized(kExitQuestion))) {
                 return Tap("PopupUIController._okButton");

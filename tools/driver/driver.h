@@ -59,6 +59,8 @@ public:
 
     // What a player does. Each event takes one frame. Pressing a target fails when something else would be hit.
     void Tap(std::string_view target);
+    // Whether a tap on the target would reach it now and find it interactable.
+    bool CanTap(std::string_view target);
     void Press(std::string_view target);
     void Press(Vec2 pixel);
     void MoveTo(Vec2 pixel);

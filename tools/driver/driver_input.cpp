@@ -89,6 +89,17 @@ void Driver::Tap(std::string_view target) {
     Release();
 }
 
+bool Driver::CanTap(std::string_view target) {
+    const Node* node = FindTarget(target);
+    if (!node || !node->isShown()) return false;
+    try {
+        CheckReach(*node, CentreOf(target));
+    } catch (const Fault&) {
+        return false;
+    }
+    return IsInteractable(target);
+}
+
 void Driver::Press(std::string_view target) {
     if (!IsShown(target)) throw Fault("{} is not shown", target);
     const Vec2 pixel = CentreOf(target);
