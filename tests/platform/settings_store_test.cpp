@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/text/localization_manager.h"
+#include "driver/autopilot.h"
 #include "platform/base/fault.h"
 #include "platform/scene/scenes.h"
 #include "support/game_test.h"
@@ -18,10 +21,25 @@ class SettingsStoreTest : public GameTest {
 protected:
     std::string directory() { return options().engine.dataDirectory; }
 
+    // The disk is full for this process once no file may grow.
+    static void LimitFiles(rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     // Runs the checks in a child process, which they may cripple. They return whether they held.
     static bool HoldsInChild(const std::function<bool()>& checks) {
         const pid_t child = fork();
-        if (child == 0) _exit(checks() ? 0 : 1);
+        if (child == 0) {
+            bool holds = false;
+            try {
+                holds = checks();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+            }
+            _exit(holds ? 0 : 1);
+        }
         int status = 1;
         waitpid(child, &status, 0);
         return status == 0;
@@ -100,28 +118,50 @@ TEST_F(SettingsStoreTest, GarbageIsSetAsideEachTimeAndTheGameStillStarts) {
 
 TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     SettingsStore(directory()).SetInt("old", 1);
-    const auto limitFiles = [](rlim_t bytes) {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    };
     EXPECT_TRUE(HoldsInChild([&] {
         SettingsStore store(directory());
-        limitFiles(0);
+        LimitFiles(0);
         store.SetInt("whileFull", 2);
         store.SetInt("whileFull", 3);
         const bool isToldOnce = store.TakeTrouble() == SettingsStore::Trouble::Unwritable && !store.TakeTrouble();
-        limitFiles(RLIM_INFINITY);
+        LimitFiles(RLIM_INFINITY);
         store.SetInt("after", 4);
         return isToldOnce;
     }));
     // The child never closed the file, so its writes are still in the log when the disk is full from the start.
     EXPECT_TRUE(HoldsInChild([&] {
-        limitFiles(0);
+        LimitFiles(0);
         const SettingsStore store(directory());
         return store.GetInt("old") == 1 && store.GetInt("whileFull") == 3 && store.GetInt("after") == 4;
     }));
     EXPECT_EQ(SettingsStore(directory()).GetInt("whileFull"), 3);
+}
+
+TEST_F(SettingsStoreTest, AGameOnAFullDiskTellsThePlayerOnceAndSavesHisRunOnceThereIsRoom) {
+    {
+        SettingsStore store(directory());
+        for (const char* key : {"IsTutorialClear", "IsRating", "IsFirstPurchase"}) store.SetInt(key, 1);
+        store.SetInt("Gold", 500);
+    }
+    EXPECT_TRUE(HoldsInChild([&] {
+        LimitFiles(0);
+        StartGame();
+        Until("PopupUIController");
+        const bool isTold = TextOf("PopupUIController._scriptText") == Localized("POPUP_STORAGE_UNWRITABLE");
+        Back();
+        Tap("GameUIController._adventureModeButton");
+        Autopilot pilot(*this);
+        pilot.Jump(Autopilot::Aim::Fatality, 12);
+        const int exp = Store().GetInt("PlayerExp_lowBits");
+        LimitFiles(RLIM_INFINITY);
+        pilot.Jump(Autopilot::Aim::Fatality, 1);
+        Wait(2);
+        return isTold && !IsShown("PopupUIController") && exp > 0 && Store().GetInt("WaypointPos") >= 10;
+    }));
+    const SettingsStore store(directory());
+    EXPECT_EQ(store.GetInt("Gold"), 500);
+    EXPECT_GE(store.GetInt("WaypointPos"), 10) << "what was earned on the full disk is written once there is room";
+    EXPECT_GT(store.GetInt("PlayerExp_lowBits"), 0);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyDirectoryIsStillRead) {

@@ -39,24 +39,24 @@ SettingsStore::SettingsStore(const std::string& directory) {
     std::filesystem::create_directories(directory, ignored);
     _lock = std::make_unique<DirectoryLock>(directory);
 
-    const std::string file = directory + "/settings.db";
+    _file = directory + "/settings.db";
     try {
         try {
-            Open(file);
+            Open(_file);
         } catch (const DatabaseError& error) {
             if (!error.isDamage()) throw;
-            Report(Trouble::Damaged, fmt::format("{}: {}; kept as {}", file, error.what(), Database::SetAside(file)));
-            Open(file);
+            Report(Trouble::Damaged, fmt::format("{}: {}; kept as {}", _file, error.what(), Database::SetAside(_file)));
+            Open(_file);
         }
     } catch (const DatabaseError& error) {
-        Report(Trouble::Unwritable, fmt::format("{}: {}; progress will not be saved", file, error.what()));
+        Report(Trouble::Unwritable, fmt::format("{}: {}; progress is kept until it can be saved", _file, error.what()));
         for (const auto access : {Database::Access::ReadAlone, Database::Access::ReadFrozen}) {
             try {
-                Database database(file, access);
+                Database database(_file, access);
                 ReadAll(database);
                 break;
             } catch (const DatabaseError& readError) {
-                Log::Debug("{} cannot be read either: {}", file, readError.what());
+                Log::Debug("{} cannot be read either: {}", _file, readError.what());
             }
         }
     }
@@ -138,8 +138,21 @@ void SettingsStore::WriteTogether(const std::function<void()>& write) {
     Flush();
 }
 
+// A disk that was full at the start may have room by now. The values read at the start are already in the file.
+bool SettingsStore::Reopen() {
+    try {
+        auto database = std::make_unique<Database>(_file);
+        database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+        _database = std::move(database);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Debug("{} cannot be written yet: {}", _file, error.what());
+        return false;
+    }
+}
+
 void SettingsStore::Flush() {
-    if (_groupDepth > 0 || _unwritten.empty() || !_database) return;
+    if (_groupDepth > 0 || _unwritten.empty() || (!_database && !Reopen())) return;
     try {
         _database->Transaction([this] {
             for (const std::string& key : _unwritten) {

@@ -18,7 +18,7 @@ class Database;
 // being killed from the moment its write returns. A missing value, or one of another kind, reads as the default.
 //
 // The game goes on whatever happens to the file: a damaged one is set aside, and values that cannot be written are
-// held in memory and written with the next write that succeeds.
+// held in memory and written with the next write that succeeds, also when the file could not be opened for writing.
 class SettingsStore {
 public:
     enum class Trouble { Damaged, Unwritable };
@@ -45,6 +45,7 @@ private:
     class DirectoryLock;
 
     void Open(const std::string& file);
+    bool Reopen();
     void ReadAll(Database& database);
     void Set(std::string_view key, Value value);
     void Flush();
@@ -52,6 +53,7 @@ private:
     template <class Kind>
     const Kind* Find(std::string_view key) const;
 
+    std::string _file;
     std::unique_ptr<DirectoryLock> _lock;
     std::unique_ptr<Database> _database;
     std::map<std::string, Value, std::less<>> _values;
