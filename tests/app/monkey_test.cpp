@@ -22,15 +22,16 @@
 #include "platform/scene/scene_tree.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/pointer_target.h"
 #include "support/game_test.h"
 #include "support/tcp_peer.h"
 
 namespace ostrela {
 namespace {
 
-// Game seconds for each start. OSTRELA_MONKEY_MINUTES makes a long session, and OSTRELA_MONKEY_SEED another one.
+// Game seconds for each start. OSTRELA_MONKEY_MINUTES makes a long session, OSTRELA_MONKEY_SEED another one, and
+// OSTRELA_MONKEY_PICTURE names a file for the screen on which a player was left stranded.
 constexpr double kShortSessionSeconds = 150;
 constexpr uint32_t kDefaultSeed = 1;
 // Keeps the starts of one seed apart.
@@ -67,7 +68,7 @@ double EnvironmentNumber(const char* name, double fallback) {
     return text ? std::strtod(text, nullptr) : fallback;
 }
 
-// How the player stands when the game starts, and what goes wrong around him.
+// How the player stands when the game starts.
 struct Start {
     const char* name;
     std::function<void(SettingsStore&)> prepare;
@@ -142,10 +143,11 @@ protected:
 
 private:
     int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(_random); }
-    float Seconds(float most) { return std::uniform_real_distribution<float>(0, most)(_random); }
+    float Share() { return std::uniform_real_distribution<float>(0, 1)(_random); }
+    float Seconds(float most) { return most * Share(); }
     Vec2 AnyPixel() {
         const PixelRect picture = Screen::Picture();
-        return Vec2(picture.origin) + Vec2(Seconds(1), Seconds(1)) * Vec2(picture.size);
+        return Vec2(picture.origin) + Vec2(Share(), Share()) * Vec2(picture.size);
     }
 
     void Note(std::string what) {
@@ -248,7 +250,7 @@ private:
     // Mostly forwards, by seconds to two days, and now and then by up to a day back.
     void ChangeClock() {
         constexpr float kDay = 24 * 3600;
-        const float share = Seconds(1);
+        const float share = Share();
         const double seconds = Roll(5) == 0 ? -share * kDay : share * share * share * 2 * kDay;
         Note(fmt::format("clock {:+.0f} s", seconds));
         engine().clock().Advance(seconds);
