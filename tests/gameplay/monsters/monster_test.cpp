@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/hero/ragdoll.h"
 #include "gameplay/monsters/monster_controller.h"
 #include "platform/scene/scenes.h"
@@ -46,6 +47,48 @@ TEST_F(MonsterTest, RagdollsHoldTogetherHoweverTheyAreThrown) {
     }
     _pilot.Jump(Aim::Miss);
     ExpectSoundRagdoll(Hero().node());
+}
+
+TEST_F(MonsterTest, EachKindHasItsOwnStrengthSizeAndWorth) {
+    StartRun();
+    // The frog's gem makes frogs worth more.
+    Hero()._paramCtrl->_gemLevel[1] = 10;
+    const struct {
+        const char* kind;
+        int hp, attack, hpAt10, attackAt10;
+        float radius;
+        int64_t exp;
+    } cases[] = {
+        {"Goblin", 50, 17, 108, 31, 0.8f, 20},
+        {"Frog", 35, 17, 76, 31, 1.0f, 26},
+        {"Skeleton", 50, 21, 108, 38, 0.6f, 20},
+    };
+    for (const auto& [kind, hp, attack, hpAt10, attackAt10, radius, exp] : cases) {
+        auto& monster = Spawn(fmt::format("Prefab/Enemy/Forest/{}", kind), Vec3(0, 0, 2)).Get<MonsterController>();
+        // The first stretch of the path holds only monsters of level 1.
+        monster.SetMonster(Hero().node(), 1);
+        EXPECT_EQ(monster._monsterLevel, 1) << kind;
+        EXPECT_EQ(monster._maxHp, hp) << kind;
+        EXPECT_EQ(monster._hp, hp) << kind;
+        EXPECT_EQ(monster._attack, attack) << kind;
+        EXPECT_EQ(monster.GetMonsterHp(10), hpAt10) << kind;
+        EXPECT_EQ(monster.GetMonsterAttack(10), attackAt10) << kind;
+        EXPECT_FLOAT_EQ(monster._boundRadius, radius) << kind;
+        EXPECT_EQ(monster._exp, exp) << kind;
+    }
+}
+
+TEST_F(MonsterTest, OnlyTheHundredthKillOfAKindUnlocksItsAchievement) {
+    StartRun();
+    GameDataManager::SetAchievementCount(AchievementID::KillFrog, 98);
+    for (const int unlocks : {0, 1, 1}) {
+        auto& frog = Spawn("Prefab/Enemy/Forest/Frog", Vec3(0, 0, 2)).Get<MonsterController>();
+        frog.SetMonster(Hero().node(), 1);
+        frog.FataltiyByPlayer(false);
+        Wait(0.1f);
+        EXPECT_EQ(_log.Count("Acheivement Unlock Success"), unlocks);
+    }
+    EXPECT_EQ(GameDataManager::GetAchievementCount(AchievementID::KillFrog), 101);
 }
 
 TEST_F(MonsterTest, ASurvivorFleesAndCanBeBroughtBackAtAnyMoment) {
