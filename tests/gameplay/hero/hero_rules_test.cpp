@@ -90,7 +90,7 @@ TEST(MonsterRules, MonstersGrowWithThePathAndTheHero) {
     for (const auto& [tile, stretch] : {std::pair{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {56, 7}, {57, 8}}) {
         EXPECT_EQ(StretchOfTile(tile), stretch) << tile;
     }
-    for (const auto& [hero, monster] : {std::pair{1, 5}, {5, 5}, {6, 10}}) {
+    for (const auto& [hero, monster] : {std::pair{1, 5}, {5, 5}, {6, 10}, {10, 10}, {11, 15}, {60, 60}}) {
         EXPECT_EQ(DungeonMonsterLevel(hero), monster);
     }
     EXPECT_EQ(GrownHp(50, 10), 108);
