@@ -31,9 +31,11 @@ struct Traits {
     int startAttack;
     float diameter;
     std::string_view alertClip;
-    // The strike begins partway into its clip, so that it lands together with the hero's.
+    // The strike begins partway into its clip, so that it lands together with the hero's: so many seconds in, or
+    // that share of the clip.
     std::string_view strikeClip;
-    float strikeStartSeconds;
+    float strikeStart;
+    bool isStrikeStartShare;
     std::string_view strikeSound;
     std::string_view deathSound;
     AchievementID killCounter;
@@ -43,11 +45,12 @@ struct Traits {
 // By MonsterType.
 constexpr Traits kTraits[] = {
     {Constants::_monsterStartHp[1], Constants::_monsterStartAp[1], Constants::_monsterDiameter[1], "A_discover",
-     "A_hit_01", 0.5f, "GoblinAttack", "GoblinDeath", AchievementID::KillGoblin, Achievement::HundredGoblins},
+     "A_hit_01", 0.5f, false, "GoblinAttack", "GoblinDeath", AchievementID::KillGoblin, Achievement::HundredGoblins},
     {Constants::_monsterStartHp[2], Constants::_monsterStartAp[1], Constants::_monsterDiameter[0], "A_jump", "A_hit_03",
-     0.3f, "FrogAttack", "FrogDeath", AchievementID::KillFrog, Achievement::HundredFrogs},
+     0.3f, false, "FrogAttack", "FrogDeath", AchievementID::KillFrog, Achievement::HundredFrogs},
     {Constants::_monsterStartHp[1], Constants::_monsterStartAp[0], Constants::_monsterDiameter[2], "A_discover",
-     "A_hit_01", 1.4f, "Skeleton Attack", "Skeleton Death", AchievementID::KillSkeleton, Achievement::HundredSkeletons},
+     "A_hit_01", 0.7f, true, "Skeleton Attack", "Skeleton Death", AchievementID::KillSkeleton,
+     Achievement::HundredSkeletons},
 };
 
 constexpr std::string_view kIdleClip = "A_idle";
@@ -154,7 +157,11 @@ void MonsterController::NoticePlayer() {
 
 void MonsterController::Attack() {
     const Traits& traits = TraitsOf(_monsterType);
-    _animator->SetPosition(traits.strikeClip, traits.strikeStartSeconds);
+    if (traits.isStrikeStartShare) {
+        _animator->SetNormalizedPosition(traits.strikeClip, traits.strikeStart);
+    } else {
+        _animator->SetPosition(traits.strikeClip, traits.strikeStart);
+    }
     _animator->CrossFade(traits.strikeClip, 0.1f);
     PlaySound(traits.strikeSound);
 }
