@@ -1,5 +1,8 @@
 #include "driver/target.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "platform/base/fault.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -18,11 +21,12 @@ std::string_view TakeUpTo(std::string_view& text, char separator) {
     return head;
 }
 
+// Keyed by the type's address, which is cheap to compare; a type that had two addresses would only be named twice.
 std::vector<Component*> InstancesOf(std::string_view className) {
-    std::map<std::type_index, bool> isMeant;
+    std::unordered_map<const std::type_info*, bool> isMeant;
     std::vector<Component*> instances;
     Engine::Get().tree().ForEachComponent([&](Component& component) {
-        const auto [entry, isNew] = isMeant.try_emplace(typeid(component));
+        const auto [entry, isNew] = isMeant.try_emplace(&typeid(component));
         if (isNew) entry->second = TypeName(typeid(component)) == className;
         if (entry->second) instances.push_back(&component);
     });
