@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "app/game.h"
@@ -50,7 +51,9 @@ void Driver::Quit() {
 
 void Driver::Step() {
     engine().http().KeepPace(_frameSeconds);
-    engine().RunFrame(_frameSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    engine().RunFrame(_frameSeconds, _eachFrame);
+    _secondsInFrames += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Driver::Wait(float seconds) {

@@ -42,6 +42,10 @@ public:
     void Quit();
 
     void Step();
+    // Runs in every frame at the point where a window draws, after the frame's work and before a scene switch.
+    void EachFrame(std::function<void()> call) { _eachFrame = std::move(call); }
+    // The wall time spent inside the game's frames, without the driver's own work between them.
+    double secondsInFrames() const { return _secondsInFrames; }
     void Wait(float seconds);
     // Runs frames until the condition holds; `what` names it if it never does.
     void WaitFor(std::string_view what, const std::function<bool()>& holds, float patience = kPatienceSeconds);
@@ -85,6 +89,8 @@ private:
     TemporaryDirectory _scratch;
     LaunchOptions _options;
     float _frameSeconds = 1.0f / 60;
+    std::function<void()> _eachFrame;
+    double _secondsInFrames = 0;
     std::unique_ptr<SettingsStore> _storeBeforeStart;
     std::unique_ptr<Game> _game;
     std::unique_ptr<Offscreen> _offscreen;

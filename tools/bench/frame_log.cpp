@@ -1,0 +1,80 @@
+#include "bench/frame_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ostrela {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+double MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+double FrameFigures::Percentile(double fraction) const {
+    if (frameMs.empty()) return 0;
+    std::vector<double> sorted = frameMs;
+    std::ranges::sort(sorted);
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+FrameLog::FrameLog(Driver& driver) : _driver(driver) {
+    _driver.EachFrame([this] { OnFrame(); });
+}
+
+FrameLog::~FrameLog() {
+    _driver.EachFrame({});
+}
+
+void FrameLog::Begin() {
+    _isMeasuring = true;
+    _figures = {};
+    _triangles = _drawCalls = _drawnFrames = 0;
+    _start = _lastFrame = Clock::now();
+    _secondsInFramesAtStart = _driver.secondsInFrames();
+    _frame = 0;
+}
+
+double FrameLog::gameSeconds() const {
+    return static_cast<double>(_figures.frames) * kFrameSeconds;
+}
+
+FrameFigures FrameLog::End() {
+    _isMeasuring = false;
+    _figures.wallSeconds = std::chrono::duration<double>(_lastFrame - _start).count();
+    _figures.gameSeconds = gameSeconds();
+    _figures.gameWallSeconds = _driver.secondsInFrames() - _secondsInFramesAtStart;
+    if (_drawnFrames > 0) {
+        _figures.meanTriangles = static_cast<double>(_triangles) / static_cast<double>(_drawnFrames);
+        _figures.meanDrawCalls = static_cast<double>(_drawCalls) / static_cast<double>(_drawnFrames);
+    }
+    return std::exchange(_figures, {});
+}
+
+void FrameLog::OnFrame() {
+    const bool isDrawn = _drawEvery > 0 && _frame++ % _drawEvery == 0;
+    const DrawStats stats = isDrawn ? _driver.Draw() : DrawStats{};
+    if (!_isMeasuring) return;
+    if (isDrawn) {
+        ++_drawnFrames;
+        _triangles += stats.triangles;
+        _drawCalls += stats.drawCalls;
+        _figures.mostTriangles = std::max(_figures.mostTriangles, stats.triangles);
+        _figures.mostDrawCalls = std::max(_figures.mostDrawCalls, stats.drawCalls);
+    }
+    const Clock::time_point now = Clock::now();
+    const double milliseconds = MillisecondsBetween(std::exchange(_lastFrame, now), now);
+    if (milliseconds > _figures.worstMs) {
+        _figures.worstMs = milliseconds;
+        _figures.worstAtSecond = gameSeconds();
+    }
+    _figures.frameMs.push_back(milliseconds);
+    ++_figures.frames;
+}
+
+}  // namespace ostrela

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace ostrela {
+
+// What a stretch of frames cost, drawn or not.
+struct FrameFigures {
+    long frames = 0;
+    double wallSeconds = 0;
+    // Of those, in the game's own frames, without the autopilot's watching between them.
+    double gameWallSeconds = 0;
+    double gameSeconds = 0;
+    // Each frame from the end of the one before, game and drawing together.
+    std::vector<double> frameMs;
+    // The slowest frame, and when in the stretch it came.
+    double worstMs = 0;
+    double worstAtSecond = 0;
+    double meanTriangles = 0;
+    double meanDrawCalls = 0;
+    int mostTriangles = 0;
+    int mostDrawCalls = 0;
+
+    double TimesRealTime() const { return gameSeconds / wallSeconds; }
+    double GameTimesRealTime() const { return gameSeconds / gameWallSeconds; }
+    double FramesPerSecond() const { return static_cast<double>(frames) / wallSeconds; }
+    double Percentile(double fraction) const;
+};
+
+// Draws every so many frames of a driver, and clocks each frame while it is measuring. Drawing every frame is what a
+// window does, and drawing none measures the game alone.
+class FrameLog {
+public:
+    explicit FrameLog(Driver& driver);
+    ~FrameLog();
+
+    void DrawEvery(int frames) { _drawEvery = frames; }
+    void Begin();
+    FrameFigures End();
+    double gameSeconds() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnFrame();
+
+    Driver& _driver;
+    bool _isMeasuring = false;
+    int _drawEvery = 0;
+    Clock::time_point _start;
+    Clock::time_point _lastFrame;
+    double _secondsInFramesAtStart = 0;
+    long _frame = 0;
+    long _drawnFrames = 0;
+    long _triangles = 0;
+    long _drawCalls = 0;
+    FrameFigures _figures;
+};
+
+}  // namespace ostrela

@@ -1,0 +1,144 @@
+#include "bench/parts.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "bench/frame_log.h"
+#include "bench/memory.h"
+#include "gameplay/hero/player_controller.h"
+#include "gameplay/run/game_manager.h"
+#include "platform/base/fault.h"
+#include "platform/scene/scenes.h"
+
+namespace ostrela {
+namespace {
+
+constexpr int kEveryFrame = 1;
+constexpr int kNoFrame = 0;
+// Often enough that whatever the graphics driver keeps for a tile is made and dropped.
+constexpr int kNowAndThen = 30;
+// Before these, memory is still being filled by first uses.
+constexpr int kWarmReloads = 20;
+constexpr int kWarmTiles = 100;
+constexpr float kSettleSeconds = 1;
+
+// Plays the stage for so many game seconds, or until it is over.
+FrameFigures Play(const Stage& stage, int drawEvery, double seconds) {
+    Driver driver;
+    PrepareVeteran(driver);
+    Autopilot pilot(driver);
+    FrameLog log(driver);
+    // Drawn from the start, so that the figures hold no stall that the way there would have taken.
+    log.DrawEvery(drawEvery);
+    stage.reach(driver, pilot);
+    log.Begin();
+    while (log.gameSeconds() < seconds && stage.play(driver, pilot)) {
+    }
+    return log.End();
+}
+
+void MeasureState(const Stage& stage, const BenchOptions& options) {
+    const FrameFigures drawn =
+        options.drawnSeconds > 0 ? Play(stage, kEveryFrame, options.drawnSeconds) : FrameFigures{};
+    const double peak = PeakResidentMiB();
+    const FrameFigures undrawn = Play(stage, kNoFrame, options.undrawnSeconds);
+    std::cout << fmt::format(
+        "| {} | {:.0f} ({:.0f}) in {:.0f} s | {:.1f} ({:.0f} s) | {:.1f} | {:.0f} ({:.1f}) | {:.0f} / {} "
+        "| {:.0f} / {} | {:.0f} |\n",
+        stage.name, undrawn.GameTimesRealTime(), undrawn.TimesRealTime(), undrawn.gameSeconds, drawn.FramesPerSecond(),
+        drawn.gameSeconds, drawn.Percentile(0.99), drawn.worstMs, drawn.worstAtSecond, drawn.meanTriangles,
+        drawn.mostTriangles, drawn.meanDrawCalls, drawn.mostDrawCalls, peak);
+}
+
+void PrintFigure(std::string_view figure, std::string_view measured, std::string_view goal) {
+    std::cout << fmt::format("| {} | {} | {} |\n", figure, measured, goal);
+}
+
+// From the request to the first drawn frame of the new scene.
+double Reload(Driver& driver, FrameLog& log) {
+    const Ref<GameManager> old = GameManager::_sharedIntance;
+    log.Begin();
+    Scenes::Load("GameScene");
+    driver.WaitFor("the reload", [&old] { return !old; });
+    driver.Step();
+    const FrameFigures figures = log.End();
+    driver.Wait(kSettleSeconds);
+    return figures.wallSeconds * 1000;
+}
+
+void MeasureStartUp(const BenchOptions& options) {
+    Driver driver;
+    PrepareVeteran(driver);
+    FrameLog log(driver);
+    log.DrawEvery(kEveryFrame);
+    log.Begin();
+    OpenLobby(driver);
+    const FrameFigures launch = log.End();
+    PrintFigure(
+        "Launch to the drawn lobby",
+        fmt::format("{:.2f} s in {} frames, worst {:.0f} ms", launch.wallSeconds, launch.frames, launch.worstMs),
+        "0.7 s");
+
+    driver.Wait(kSettleSeconds);
+    std::vector<double> reloads;
+    double heapWhenWarm = 0;
+    double residentWhenWarm = 0;
+    for (int reload = 1; reload <= options.reloads; ++reload) {
+        reloads.push_back(Reload(driver, log));
+        if (reload == kWarmReloads) std::tie(heapWhenWarm, residentWhenWarm) = std::pair(HeapInUseMiB(), ResidentMiB());
+    }
+    std::vector<double> sorted = reloads;
+    std::ranges::sort(sorted);
+    PrintFigure("A reload of GameScene",
+                fmt::format("first {:.0f} ms, median {:.0f} ms, worst {:.0f} ms", reloads.front(),
+                            sorted[sorted.size() / 2], sorted.back()),
+                "100 ms");
+    PrintFigure(fmt::format("Growth from reload {} to {}", kWarmReloads, options.reloads),
+                fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB", HeapInUseMiB() - heapWhenWarm,
+                            ResidentMiB() - residentWhenWarm),
+                "none");
+    PrintFigure("Peak memory, launch and reloads", fmt::format("{:.0f} MiB", PeakResidentMiB()), "220 MiB");
+}
+
+int TileIndex() {
+    return PlayerController::_sharedInstance ? Hero()._currTileIndex : 0;
+}
+
+void MeasureTiles(const BenchOptions& options) {
+    Driver driver;
+    PrepareVeteran(driver);
+    Autopilot pilot(driver);
+    FrameLog log(driver);
+    log.DrawEvery(kNowAndThen);
+    std::ranges::find(Stages(), "forest", &Stage::name)->reach(driver, pilot);
+    log.Begin();
+    std::optional<std::pair<double, double>> whenWarm;
+    while (TileIndex() < options.tiles) {
+        if (!pilot.Jump()) throw Fault("the run ended at tile {}", TileIndex());
+        if (!whenWarm && TileIndex() >= kWarmTiles) whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
+    }
+    const auto [heapWhenWarm, residentWhenWarm] = whenWarm.value_or(std::pair(0.0, 0.0));
+    const FrameFigures run = log.End();
+    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, TileIndex()),
+                fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({:.0f} game s)", HeapInUseMiB() - heapWhenWarm,
+                            ResidentMiB() - residentWhenWarm, run.gameSeconds),
+                "none");
+}
+
+}  // namespace
+
+void MeasurePart(std::string_view part, const BenchOptions& options) {
+    if (part == "start-up") return MeasureStartUp(options);
+    if (part == "tiles") return MeasureTiles(options);
+    const auto stage = std::ranges::find(Stages(), part, &Stage::name);
+    if (stage == Stages().end()) throw Fault("there is no part called \"{}\"", part);
+    MeasureState(*stage, options);
+}
+
+}  // namespace ostrela

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "bench/stages.h"
+
+namespace ostrela {
+
+struct BenchOptions {
+    double drawnSeconds = 30;
+    double undrawnSeconds = 300;
+    int reloads = 200;
+    int tiles = 1000;
+};
+
+inline constexpr std::string_view kStateTableHeading =
+    "| State | Undrawn, x real time: game (with autopilot) | Drawn, frames/s | 99th pct. ms | Worst frame ms (at s) | "
+    "Triangles mean / most "
+    "| Draw calls mean / most | Peak MiB |\n"
+    "|---|---|---|---|---|---|---|---|\n";
+inline constexpr std::string_view kFigureTableHeading = "| Figure | Measured | Goal |\n|---|---|---|\n";
+
+// A state of Stages(), "start-up" (the launch and the reloads) or "tiles" (a long run). Prints its rows of a table.
+void MeasurePart(std::string_view part, const BenchOptions& options);
+
+}  // namespace ostrela
