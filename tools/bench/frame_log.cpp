@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <utility>
 
 namespace ostrela {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+
+double MainThreadBusyMs() {
+    timespec busy{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &busy);
+    return static_cast<double>(busy.tv_sec) * 1000 + static_cast<double>(busy.tv_nsec) / 1e6;
+}
+
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 double MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -36,6 +49,8 @@ void FrameLog::Begin() {
     _figures = {};
     _triangles = _drawCalls = _drawnFrames = 0;
     _start = _lastFrame = Clock::now();
+    _lastBusyMs = MainThreadBusyMs();
+    _processorSecondsAtStart = ProcessorSeconds();
     _secondsInFramesAtStart = _driver.secondsInFrames();
     _frame = 0;
 }
@@ -48,6 +63,7 @@ FrameFigures FrameLog::End() {
     _isMeasuring = false;
     _figures.wallSeconds = std::chrono::duration<double>(_lastFrame - _start).count();
     _figures.gameSeconds = gameSeconds();
+    _figures.processorSeconds = ProcessorSeconds() - _processorSecondsAtStart;
     _figures.gameWallSeconds = _driver.secondsInFrames() - _secondsInFramesAtStart;
     if (_drawnFrames > 0) {
         _figures.meanTriangles = static_cast<double>(_triangles) / static_cast<double>(_drawnFrames);
@@ -69,6 +85,12 @@ void FrameLog::OnFrame() {
     }
     const Clock::time_point now = Clock::now();
     const double milliseconds = MillisecondsBetween(std::exchange(_lastFrame, now), now);
+    const double busyMs = MainThreadBusyMs();
+    if (busyMs - _lastBusyMs > _figures.worstBusyMs) {
+        _figures.worstBusyMs = busyMs - _lastBusyMs;
+        _figures.worstBusyAtSecond = gameSeconds();
+    }
+    _lastBusyMs = busyMs;
     if (milliseconds > _figures.worstMs) {
         _figures.worstMs = milliseconds;
         _figures.worstAtSecond = gameSeconds();

@@ -14,11 +14,17 @@ struct FrameFigures {
     // Of those, in the game's own frames, without the autopilot's watching between them.
     double gameWallSeconds = 0;
     double gameSeconds = 0;
+    // On every thread of the process, the rasteriser's included; other work on the machine hardly changes it.
+    double processorSeconds = 0;
     // Each frame from the end of the one before, game and drawing together.
     std::vector<double> frameMs;
     // The slowest frame, and when in the stretch it came.
     double worstMs = 0;
     double worstAtSecond = 0;
+    // The frame that kept the main thread busiest, which other work on the machine does not lengthen. A first use
+    // (a model loaded, a sprite rasterised, a shader compiled) shows here.
+    double worstBusyMs = 0;
+    double worstBusyAtSecond = 0;
     double meanTriangles = 0;
     double meanDrawCalls = 0;
     int mostTriangles = 0;
@@ -27,6 +33,7 @@ struct FrameFigures {
     double TimesRealTime() const { return gameSeconds / wallSeconds; }
     double GameTimesRealTime() const { return gameSeconds / gameWallSeconds; }
     double FramesPerSecond() const { return static_cast<double>(frames) / wallSeconds; }
+    double ProcessorMsPerFrame() const { return processorSeconds * 1000 / static_cast<double>(frames); }
     double Percentile(double fraction) const;
 };
 
@@ -52,6 +59,8 @@ private:
     int _drawEvery = 0;
     Clock::time_point _start;
     Clock::time_point _lastFrame;
+    double _lastBusyMs = 0;
+    double _processorSecondsAtStart = 0;
     double _secondsInFramesAtStart = 0;
     long _frame = 0;
     long _drawnFrames = 0;

@@ -4,6 +4,7 @@
 //   ostrela-bench [--only PART] [--seconds S] [--undrawn-seconds S] [--reloads N] [--tiles N]
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -31,9 +32,11 @@ void RunInItsOwnProcess(const std::string& self, const std::string& part, const 
     if (std::system(command.c_str()) != 0) std::cout << fmt::format("| {} | failed: see the log |\n", part);
 }
 
-void PrintHeading() {
-    std::cout << fmt::format("On {} cores, with LP_NUM_THREADS={}.\n\n", std::thread::hardware_concurrency(),
-                             std::getenv("LP_NUM_THREADS"));
+// Other work on the machine lengthens the drawn frames, so the figures say how busy it was.
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
 }
 
 }  // namespace
@@ -59,11 +62,13 @@ int main(int argc, char** argv) try {
     const std::string passed =
         fmt::format("--seconds {} --undrawn-seconds {} --reloads {} --tiles {}", options.drawnSeconds,
                     options.undrawnSeconds, options.reloads, options.tiles);
-    PrintHeading();
+    std::cout << fmt::format("On {} cores with LP_NUM_THREADS={}, at a load of {:.1f}.\n\n",
+                             std::thread::hardware_concurrency(), std::getenv("LP_NUM_THREADS"), LoadAverage());
     std::cout << kStateTableHeading;
     for (const Stage& stage : Stages()) RunInItsOwnProcess(argv[0], std::string(stage.name), passed);
     std::cout << '\n' << kFigureTableHeading;
     for (const char* part : {"start-up", "tiles"}) RunInItsOwnProcess(argv[0], part, passed);
+    std::cout << fmt::format("\nThe load was {:.1f} at the end.\n", LoadAverage());
     return 0;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "bench/frame_log.h"
 #include "bench/memory.h"
+#include "core/data/data_ids.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "platform/base/fault.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/settings_store.h"
 
 namespace ostrela {
 namespace {
@@ -48,12 +52,20 @@ void MeasureState(const Stage& stage, const BenchOptions& options) {
         options.drawnSeconds > 0 ? Play(stage, kEveryFrame, options.drawnSeconds) : FrameFigures{};
     const double peak = PeakResidentMiB();
     const FrameFigures undrawn = Play(stage, kNoFrame, options.undrawnSeconds);
-    std::cout << fmt::format(
-        "| {} | {:.0f} ({:.0f}) in {:.0f} s | {:.1f} ({:.0f} s) | {:.1f} | {:.0f} ({:.1f}) | {:.0f} / {} "
-        "| {:.0f} / {} | {:.0f} |\n",
-        stage.name, undrawn.GameTimesRealTime(), undrawn.TimesRealTime(), undrawn.gameSeconds, drawn.FramesPerSecond(),
-        drawn.gameSeconds, drawn.Percentile(0.99), drawn.worstMs, drawn.worstAtSecond, drawn.meanTriangles,
-        drawn.mostTriangles, drawn.meanDrawCalls, drawn.mostDrawCalls, peak);
+    const std::vector<std::string> cells{
+        std::string(stage.name),
+        fmt::format("{:.0f} ({:.0f}) in {:.0f} s", undrawn.GameTimesRealTime(), undrawn.TimesRealTime(),
+                    undrawn.gameSeconds),
+        fmt::format("{:.1f} ({:.0f}) in {:.0f} s", drawn.FramesPerSecond(), drawn.ProcessorMsPerFrame(),
+                    drawn.gameSeconds),
+        fmt::format("{:.1f}", drawn.Percentile(0.99)),
+        fmt::format("{:.0f} ({:.1f}) / {:.0f} ({:.1f})", drawn.worstMs, drawn.worstAtSecond, drawn.worstBusyMs,
+                    drawn.worstBusyAtSecond),
+        fmt::format("{:.0f} / {}", drawn.meanTriangles, drawn.mostTriangles),
+        fmt::format("{:.0f} / {}", drawn.meanDrawCalls, drawn.mostDrawCalls),
+        fmt::format("{:.0f}", peak),
+    };
+    std::cout << fmt::format("| {} |\n", fmt::join(cells, " | "));
 }
 
 void PrintFigure(std::string_view figure, std::string_view measured, std::string_view goal) {
@@ -72,24 +84,11 @@ double Reload(Driver& driver, FrameLog& log) {
     return figures.wallSeconds * 1000;
 }
 
-void MeasureStartUp(const BenchOptions& options) {
-    Driver driver;
-    PrepareVeteran(driver);
-    FrameLog log(driver);
-    log.DrawEvery(kEveryFrame);
-    log.Begin();
-    OpenLobby(driver);
-    const FrameFigures launch = log.End();
-    PrintFigure(
-        "Launch to the drawn lobby",
-        fmt::format("{:.2f} s in {} frames, worst {:.0f} ms", launch.wallSeconds, launch.frames, launch.worstMs),
-        "0.7 s");
-
-    driver.Wait(kSettleSeconds);
+void MeasureReloads(Driver& driver, FrameLog& log, int count) {
     std::vector<double> reloads;
     double heapWhenWarm = 0;
     double residentWhenWarm = 0;
-    for (int reload = 1; reload <= options.reloads; ++reload) {
+    for (int reload = 1; reload <= count; ++reload) {
         reloads.push_back(Reload(driver, log));
         if (reload == kWarmReloads) std::tie(heapWhenWarm, residentWhenWarm) = std::pair(HeapInUseMiB(), ResidentMiB());
     }
@@ -99,10 +98,28 @@ void MeasureStartUp(const BenchOptions& options) {
                 fmt::format("first {:.0f} ms, median {:.0f} ms, worst {:.0f} ms", reloads.front(),
                             sorted[sorted.size() / 2], sorted.back()),
                 "100 ms");
-    PrintFigure(fmt::format("Growth from reload {} to {}", kWarmReloads, options.reloads),
+    if (count <= kWarmReloads) return;
+    PrintFigure(fmt::format("Growth from reload {} to {}", kWarmReloads, count),
                 fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB", HeapInUseMiB() - heapWhenWarm,
                             ResidentMiB() - residentWhenWarm),
                 "none");
+}
+
+void MeasureStartUp(const BenchOptions& options) {
+    Driver driver;
+    PrepareVeteran(driver);
+    FrameLog log(driver);
+    log.DrawEvery(kEveryFrame);
+    log.Begin();
+    OpenLobby(driver);
+    const FrameFigures launch = log.End();
+    PrintFigure("Launch to the drawn lobby",
+                fmt::format("{:.2f} s in {} frames, worst {:.0f} ms (main thread busy {:.0f} ms)", launch.wallSeconds,
+                            launch.frames, launch.worstMs, launch.worstBusyMs),
+                "0.7 s");
+
+    driver.Wait(kSettleSeconds);
+    if (options.reloads > 0) MeasureReloads(driver, log, options.reloads);
     PrintFigure("Peak memory, launch and reloads", fmt::format("{:.0f} MiB", PeakResidentMiB()), "220 MiB");
 }
 
@@ -110,6 +127,15 @@ int TileIndex() {
     return PlayerController::_sharedInstance ? Hero()._currTileIndex : 0;
 }
 
+// As the end-of-run screen's restart does it.
+void Restart(Driver& driver, Autopilot& pilot) {
+    driver.store().SetInt(StoredKey::kIsRestart, 1);
+    Scenes::Load("GameScene");
+    driver.Step();
+    pilot.WaitForTurn();
+}
+
+// Over runs one after another, since the autopilot does not always survive.
 void MeasureTiles(const BenchOptions& options) {
     Driver driver;
     PrepareVeteran(driver);
@@ -119,16 +145,25 @@ void MeasureTiles(const BenchOptions& options) {
     std::ranges::find(Stages(), "forest", &Stage::name)->reach(driver, pilot);
     log.Begin();
     std::optional<std::pair<double, double>> whenWarm;
-    while (TileIndex() < options.tiles) {
-        if (!pilot.Jump()) throw Fault("the run ended at tile {}", TileIndex());
-        if (!whenWarm && TileIndex() >= kWarmTiles) whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
+    int tilesOfEndedRuns = 0;
+    int runs = 1;
+    while (tilesOfEndedRuns + TileIndex() < options.tiles) {
+        if (!pilot.Jump()) {
+            tilesOfEndedRuns += TileIndex();
+            Restart(driver, pilot);
+            ++runs;
+        }
+        if (!whenWarm && tilesOfEndedRuns + TileIndex() >= kWarmTiles) {
+            whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
+        }
     }
     const auto [heapWhenWarm, residentWhenWarm] = whenWarm.value_or(std::pair(0.0, 0.0));
-    const FrameFigures run = log.End();
-    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, TileIndex()),
-                fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({:.0f} game s)", HeapInUseMiB() - heapWhenWarm,
-                            ResidentMiB() - residentWhenWarm, run.gameSeconds),
+    const FrameFigures played = log.End();
+    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, tilesOfEndedRuns + TileIndex()),
+                fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} runs, {:.0f} game s)",
+                            HeapInUseMiB() - heapWhenWarm, ResidentMiB() - residentWhenWarm, runs, played.gameSeconds),
                 "none");
+    PrintFigure("Peak memory, long runs drawn now and then", fmt::format("{:.0f} MiB", PeakResidentMiB()), "220 MiB");
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ struct BenchOptions {
 };
 
 inline constexpr std::string_view kStateTableHeading =
-    "| State | Undrawn, x real time: game (with autopilot) | Drawn, frames/s | 99th pct. ms | Worst frame ms (at s) | "
+    "| State | Undrawn, x real time: game (with autopilot) | Drawn, frames/s (CPU ms a frame) | 99th pct. ms | Worst "
+    "frame ms (at s): "
+    "wall / main thread busy | "
     "Triangles mean / most "
     "| Draw calls mean / most | Peak MiB |\n"
     "|---|---|---|---|---|---|---|---|\n";
