@@ -145,21 +145,23 @@ void MeasureTiles(const BenchOptions& options) {
     std::ranges::find(Stages(), "forest", &Stage::name)->reach(driver, pilot);
     log.Begin();
     std::optional<std::pair<double, double>> whenWarm;
+    // A restart begins at the last waypoint.
     int tilesOfEndedRuns = 0;
+    int firstTile = TileIndex();
+    const auto tilesPassed = [&] { return tilesOfEndedRuns + TileIndex() - firstTile; };
     int runs = 1;
-    while (tilesOfEndedRuns + TileIndex() < options.tiles) {
+    while (tilesPassed() < options.tiles) {
         if (!pilot.Jump()) {
-            tilesOfEndedRuns += TileIndex();
+            tilesOfEndedRuns = tilesPassed();
             Restart(driver, pilot);
+            firstTile = TileIndex();
             ++runs;
         }
-        if (!whenWarm && tilesOfEndedRuns + TileIndex() >= kWarmTiles) {
-            whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
-        }
+        if (!whenWarm && tilesPassed() >= kWarmTiles) whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
     }
     const auto [heapWhenWarm, residentWhenWarm] = whenWarm.value_or(std::pair(0.0, 0.0));
     const FrameFigures played = log.End();
-    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, tilesOfEndedRuns + TileIndex()),
+    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, tilesPassed()),
                 fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} runs, {:.0f} game s)",
                             HeapInUseMiB() - heapWhenWarm, ResidentMiB() - residentWhenWarm, runs, played.gameSeconds),
                 "none");
