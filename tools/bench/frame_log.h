@@ -30,11 +30,15 @@ struct FrameFigures {
     int mostTriangles = 0;
     int mostDrawCalls = 0;
 
-    double TimesRealTime() const { return gameSeconds / wallSeconds; }
-    double GameTimesRealTime() const { return gameSeconds / gameWallSeconds; }
-    double FramesPerSecond() const { return static_cast<double>(frames) / wallSeconds; }
-    double ProcessorMsPerFrame() const { return processorSeconds * 1000 / static_cast<double>(frames); }
+    // Each is 0 for a stretch without frames.
+    double TimesRealTime() const { return Ratio(gameSeconds, wallSeconds); }
+    double GameTimesRealTime() const { return Ratio(gameSeconds, gameWallSeconds); }
+    double FramesPerSecond() const { return Ratio(static_cast<double>(frames), wallSeconds); }
+    double ProcessorMsPerFrame() const { return Ratio(processorSeconds * 1000, static_cast<double>(frames)); }
     double Percentile(double fraction) const;
+
+private:
+    static double Ratio(double part, double whole) { return whole > 0 ? part / whole : 0; }
 };
 
 // Draws every so many frames of a driver, and clocks each frame while it is measuring. Drawing every frame is what a
