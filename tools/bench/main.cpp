@@ -4,6 +4,7 @@
 //   ostrela-bench [--only PART] [--seconds S] [--undrawn-seconds S] [--reloads N] [--tiles N]
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -26,9 +27,10 @@ void ChooseRasteriser() {
     setenv("LP_NUM_THREADS", "8", 0);
 }
 
-void RunInItsOwnProcess(const std::string& self, const std::string& part, const std::string& options) {
+void RunInItsOwnProcess(const std::string& part, const std::string& options) {
     std::cout << std::flush;
-    const std::string command = fmt::format("'{}' --only '{}' {}", self, part, options);
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string command = fmt::format("'{}' --only '{}' {}", self.string(), part, options);
     if (std::system(command.c_str()) != 0) std::cout << fmt::format("| {} | failed: see the log |\n", part);
 }
 
@@ -65,9 +67,9 @@ int main(int argc, char** argv) try {
     std::cout << fmt::format("On {} cores with LP_NUM_THREADS={}, at a load of {:.1f}.\n\n",
                              std::thread::hardware_concurrency(), std::getenv("LP_NUM_THREADS"), LoadAverage());
     std::cout << kStateTableHeading;
-    for (const Stage& stage : Stages()) RunInItsOwnProcess(argv[0], std::string(stage.name), passed);
+    for (const Stage& stage : Stages()) RunInItsOwnProcess(std::string(stage.name), passed);
     std::cout << '\n' << kFigureTableHeading;
-    for (const char* part : {"start-up", "tiles"}) RunInItsOwnProcess(argv[0], part, passed);
+    for (const char* part : {"start-up", "tiles"}) RunInItsOwnProcess(part, passed);
     std::cout << fmt::format("\nThe load was {:.1f} at the end.\n", LoadAverage());
     return 0;
 } catch (const std::exception& error) {
