@@ -81,6 +81,7 @@ void FrameLog::OnFrame() {
         _triangles += stats.triangles;
         _drawCalls += stats.drawCalls;
         _figures.mostTriangles = std::max(_figures.mostTriangles, stats.triangles);
+        if (stats.triangles > kBudget.triangles || stats.drawCalls > kBudget.drawCalls) ++_figures.framesOverBudget;
         _figures.mostDrawCalls = std::max(_figures.mostDrawCalls, stats.drawCalls);
     }
     const Clock::time_point now = Clock::now();

@@ -28,18 +28,24 @@ struct FrameFigures {
     double meanTriangles = 0;
     double meanDrawCalls = 0;
     int mostTriangles = 0;
+    // Drawn frames that went over the budget in view during a run.
+    long framesOverBudget = 0;
     int mostDrawCalls = 0;
 
     // Each is 0 for a stretch without frames.
     double TimesRealTime() const { return Ratio(gameSeconds, wallSeconds); }
     double GameTimesRealTime() const { return Ratio(gameSeconds, gameWallSeconds); }
     double FramesPerSecond() const { return Ratio(static_cast<double>(frames), wallSeconds); }
+    double ShareOverBudget() const { return Ratio(static_cast<double>(framesOverBudget), static_cast<double>(frames)); }
     double ProcessorMsPerFrame() const { return Ratio(processorSeconds * 1000, static_cast<double>(frames)); }
     double Percentile(double fraction) const;
 
 private:
     static double Ratio(double part, double whole) { return whole > 0 ? part / whole : 0; }
 };
+
+// What a run may draw in one frame, for a CPU rasteriser to keep up.
+inline constexpr DrawStats kBudget{.triangles = 20'000, .drawCalls = 120};
 
 // Draws every so many frames of a driver, and clocks each frame while it is measuring. Drawing every frame is what a
 // window does, and drawing none measures the game alone.

@@ -63,6 +63,7 @@ void MeasureState(const Stage& stage, const BenchOptions& options) {
                     drawn.worstBusyAtSecond),
         fmt::format("{:.0f} / {}", drawn.meanTriangles, drawn.mostTriangles),
         fmt::format("{:.0f} / {}", drawn.meanDrawCalls, drawn.mostDrawCalls),
+        fmt::format("{:.0f}%", drawn.ShareOverBudget() * 100),
         fmt::format("{:.0f}", peak),
     };
     std::cout << fmt::format("| {} |\n", fmt::join(cells, " | "));

@@ -18,8 +18,8 @@ inline constexpr std::string_view kStateTableHeading =
     "frame ms (at s): "
     "wall / main thread busy | "
     "Triangles mean / most "
-    "| Draw calls mean / most | Peak MiB |\n"
-    "|---|---|---|---|---|---|---|---|\n";
+    "| Draw calls mean / most | Frames over 20,000 triangles or 120 calls | Peak MiB |\n"
+    "|---|---|---|---|---|---|---|---|---|\n";
 inline constexpr std::string_view kFigureTableHeading = "| Figure | Measured | Goal |\n|---|---|---|\n";
 
 // A state of Stages(), "start-up" (the launch and the reloads) or "tiles" (a long run). Prints its rows of a table.
