@@ -96,7 +96,8 @@ void FrameLog::OnFrame() {
         _figures.worstMs = milliseconds;
         _figures.worstAtSecond = gameSeconds();
     }
-    _figures.frameMs.push_back(milliseconds);
+    // Only drawn frames are ranked, and a long undrawn stretch would otherwise fill the heap that is being measured.
+    if (isDrawn) _figures.frameMs.push_back(milliseconds);
     ++_figures.frames;
 }
 

@@ -16,7 +16,7 @@ struct FrameFigures {
     double gameSeconds = 0;
     // On every thread of the process, the rasteriser's included; other work on the machine hardly changes it.
     double processorSeconds = 0;
-    // Each frame from the end of the one before, game and drawing together.
+    // Each drawn frame from the end of the one before, game and drawing together.
     std::vector<double> frameMs;
     // The slowest frame, and when in the stretch it came.
     double worstMs = 0;

@@ -18,6 +18,7 @@
 #include "gameplay/run/game_manager.h"
 #include "platform/base/fault.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/storage/settings_store.h"
 
 namespace ostrela {
@@ -144,7 +145,8 @@ void MeasureTiles(const BenchOptions& options) {
     FrameLog log(driver);
     log.DrawEvery(kNowAndThen);
     std::ranges::find(Stages(), "forest", &Stage::name)->reach(driver, pilot);
-    log.Begin();
+    // Without measuring frames, whose records would take memory of their own.
+    const double start = Time::Current().unscaledElapsed;
     std::optional<std::pair<double, double>> whenWarm;
     // A restart begins at the last waypoint.
     int tilesOfEndedRuns = 0;
@@ -161,11 +163,11 @@ void MeasureTiles(const BenchOptions& options) {
         if (!whenWarm && tilesPassed() >= kWarmTiles) whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
     }
     const auto [heapWhenWarm, residentWhenWarm] = whenWarm.value_or(std::pair(0.0, 0.0));
-    const FrameFigures played = log.End();
-    PrintFigure(fmt::format("Growth from tile {} to {}", kWarmTiles, tilesPassed()),
-                fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} runs, {:.0f} game s)",
-                            HeapInUseMiB() - heapWhenWarm, ResidentMiB() - residentWhenWarm, runs, played.gameSeconds),
-                "none");
+    PrintFigure(
+        fmt::format("Growth from tile {} to {}", kWarmTiles, tilesPassed()),
+        fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} runs, {:.0f} game s)", HeapInUseMiB() - heapWhenWarm,
+                    ResidentMiB() - residentWhenWarm, runs, Time::Current().unscaledElapsed - start),
+        "none");
     PrintFigure("Peak memory, long runs drawn now and then", fmt::format("{:.0f} MiB", PeakResidentMiB()), "220 MiB");
 }
 
