@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -33,6 +34,17 @@ std::string Field(std::string_view name) {
 
 std::string Slot(int index, std::string_view child = "") {
     return fmt::format("ArmoryScrollViewController._equipmentItemImage[{}]{}", index, child);
+}
+
+// How far the preview's lowest vertex is above its turntable's origin, where the pedestal's top is.
+float HeightAboveTurntable(const MeshView& preview) {
+    const Node& model = preview.node();
+    float lowest = std::numeric_limits<float>::max();
+    for (const MeshVertex& vertex : preview.mesh()->vertices()) {
+        const Vec3 point = model.localPosition() + model.localRotation() * (vertex.position * model.localScale());
+        lowest = std::min(lowest, point.y);
+    }
+    return lowest;
 }
 
 class EquipmentScreenTest : public LobbyTest {
@@ -197,6 +209,7 @@ TEST_F(EquipmentScreenTest, EveryPieceCanBeReachedAndIsShownAsItself) {
         EXPECT_TRUE(preview.isActive());
         EXPECT_EQ(preview.mesh(), HeroMesh(piece).mesh());
         EXPECT_EQ(preview.sharedMaterial().texture->path(), piece.TexturePath());
+        EXPECT_NEAR(HeightAboveTurntable(preview), 0, 0.01f) << "the piece should stand on its pedestal";
     }
     EXPECT_FALSE(IsShown(Slot(11)));
 }

@@ -72,7 +72,7 @@ void BlacksmithUIController::ShowOnStage(EquipmentPiece piece) const {
     const bool isOwned = piece.Level() > 0;
     BackgroundManager::_sharedInstance->_marketLight->_intensity = isOwned ? kOwnedLight : kLockedLight;
     _lockedImage->SetShown(!isOwned);
-    ShowPiecePreview(_focusedObj, piece);
+    ShowPiecePreview(_focusedObj, piece, PiecePlace::OnFloor);
 
     const std::string_view rarity = EnumName(piece.GetRarity());
     for (const std::string_view name : kEnumNames<Rarity>) {

@@ -17,7 +17,7 @@ constexpr float kDegreesPerSecond = 30;
 
 }  // namespace
 
-void ShowPiecePreview(const PreviewModels& models, EquipmentPiece piece) {
+void ShowPiecePreview(const PreviewModels& models, EquipmentPiece piece, PiecePlace place) {
     const Ref<Node>& shown = models.at(Index(piece.type));
     for (const Ref<Node>& model : models) model->SetShown(model == shown);
 
@@ -25,6 +25,7 @@ void ShowPiecePreview(const PreviewModels& models, EquipmentPiece piece) {
     auto& view = shown->Get<MeshView>();
     view.SetMesh(costume.renderers(piece.type)[piece.RendererIndex()]->mesh());
     view.FitInto(kSizes[Index(piece.type)]);
+    if (place == PiecePlace::OnFloor) view.SetDownOnOrigin();
 
     std::shared_ptr<Texture>& texture = view.sharedMaterial().texture;
     if (texture) Resources::Unload(texture.get());

@@ -46,7 +46,7 @@ void OpenChestUIController::SetEquipmentInfo(EquipmentPiece piece, int unshownLe
     Localize(*_rarityText, Constants::_rarityStringKey[rarity]);
     SetInLocalFont(*_gachaNameText, piece.DisplayName());
     _gachaShortcutImage->SetSprite(piece.IconPath());
-    ShowPiecePreview(_equipmentObj, piece);
+    ShowPiecePreview(_equipmentObj, piece, PiecePlace::Centred);
 
     const int levelBefore = piece.Level() - unshownLevels;
     const bool isFirstCopy = levelBefore <= 0;

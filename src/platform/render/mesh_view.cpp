@@ -1,6 +1,7 @@
 #include "platform/render/mesh_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/fault.h"
 #include "platform/render/draw_list.h"
@@ -46,6 +47,16 @@ void MeshView::FitInto(float size) {
     const float scale = size / Largest(_mesh->bounds().size);
     node().SetLocalScale(Vec3(scale));
     node().SetLocalPosition(node().localRotation() * _mesh->bounds().center * -scale);
+}
+
+void MeshView::SetDownOnOrigin() {
+    if (!_mesh || _mesh->vertices().empty()) return;
+    const Quat rotation = node().localRotation();
+    const Vec3 scale = node().localScale();
+    float lowest = std::numeric_limits<float>::max();
+    for (const MeshVertex& vertex : _mesh->vertices())
+        lowest = std::min(lowest, (rotation * (vertex.position * scale)).y);
+    node().SetLocalPosition(WithY(node().localPosition(), -lowest));
 }
 
 Material& MeshView::sharedMaterial() const {

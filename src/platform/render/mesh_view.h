@@ -21,6 +21,9 @@ public:
     void SetMesh(std::shared_ptr<Mesh> mesh);
     // Scales and moves the node so that the mesh's longest side is `size` and its centre is at the parent's origin.
     void FitInto(float size);
+    // Moves the node up or down so that the mesh's lowest vertex, turned and scaled as the node is, is level with the
+    // parent's origin.
+    void SetDownOnOrigin();
 
     // The material that it was given, or else that of the mesh's first part. Others may be using it too.
     Material& sharedMaterial() const;
