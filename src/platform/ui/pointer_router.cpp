@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/ui/canvas.h"
@@ -56,8 +57,11 @@ ScrollView* ListAround(const PointerTarget* target) {
 
 }  // namespace
 
+// The bars beside the picture in a window of another shape count as the nearest edge of the screen canvases, so that
+// what covers the whole canvas takes a press anywhere in the window and what lies over it still keeps it off.
 PointerTarget* PointerRouter::TargetAt(Vec2 pixels) {
-    Search search{Canvas::FromPixels(pixels)};
+    const Vec2 halfCanvas = Screen::VisibleSize() / 2.0f;
+    Search search{glm::clamp(Canvas::FromPixels(pixels), -halfCanvas, halfCanvas)};
     for (const auto& node : Engine::Get().tree().topNodes()) search.Visit(*node, {});
     return search.topmost;
 }

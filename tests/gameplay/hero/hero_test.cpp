@@ -58,6 +58,13 @@ TEST_F(HeroTest, AHeldChargeRunsUpAndDownAndAPressInFlightDoesNothing) {
     EXPECT_NEAR(glm::length(Hero().node().position()), range, 0.25f);
 }
 
+TEST_F(HeroTest, APressInTheBarsOfALandscapeWindowChargesTheJump) {
+    options().engine.screenSize = PixelSize(1280, 720);
+    StartRun();
+    Press(Vec2(20, 360));
+    EXPECT_EQ(Hero()._playerState, HeroState::SetGauge);
+}
+
 TEST_F(HeroTest, OneLandingIsResolvedOnce) {
     StartRun();
     Node& tile = TargetTile()->node();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/fault.h"
+#include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/immediate_gui.h"
@@ -82,6 +83,28 @@ TEST_F(PointerTest, TheTopmostShownTargetTakesThePressInAnyWindow) {
         Get<Canvas>("#ui").SetTakesInput(false);
         EXPECT_EQ(TapAt(55, 0), "");
     }
+}
+
+TEST_F(PointerTest, ABarBesideTheCanvasReachesWhatCoversItsEdgeButNotWhatAnOverlayHides) {
+    engine().config().screenSize = PixelSize(1280, 720);
+    LoadCanvas(R"(<Node id="area" stretch="Both"><TouchArea/></Node>
+                  <Node id="edge" size="100" anchor="Right" pivot="Right"><Button/></Node>
+                  <Node id="overlay" stretch="Both" shown="false"><TouchArea/></Node>)");
+    Listen({"area", "edge"});
+    const PixelRect picture = Screen::Picture();
+    ASSERT_GT(picture.origin.x, 100) << "the window should have bars";
+    const float leftBar = static_cast<float>(picture.origin.x) / 2;
+    const float rightBar = 1280 - leftBar;
+    const auto tapAtPixel = [&](float x, float y) {
+        Press(Vec2(x, y));
+        Release();
+        return Heard();
+    };
+    EXPECT_EQ(tapAtPixel(leftBar, 360), "down up ");
+    EXPECT_EQ(tapAtPixel(rightBar, 360), "edge ");
+    EXPECT_EQ(tapAtPixel(rightBar, 100), "down up ");
+    Find("#overlay").SetShown(true);
+    EXPECT_EQ(tapAtPixel(leftBar, 360), "");
 }
 
 TEST_F(PointerTest, ACanvasOfHigherOrderIsOnTopWhereverItStands) {
