@@ -17,6 +17,7 @@
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_host.h"
 #include "gameplay/world/background_manager.h"
+#include "platform/base/clock.h"
 #include "platform/base/setting.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
@@ -31,7 +32,7 @@ namespace ostrela {
 namespace {
 
 constexpr int kRatingLevel = 5;
-constexpr int kFreeChestWaitSeconds = 7 * 60;
+constexpr int kFreeChestWaitSeconds = 7 * kMinute;
 constexpr int kRunsBetweenInterstitials = 2;
 constexpr float kRefreshSeconds = 0.1f;
 

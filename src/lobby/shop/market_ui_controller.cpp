@@ -14,6 +14,7 @@
 #include "gameplay/world/background_manager.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/shop/chest_model.h"
+#include "platform/base/clock.h"
 #include "platform/base/enum_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
@@ -30,8 +31,6 @@ constexpr int kLargeChestOffer = 3;
 constexpr Vec2 kCheckOffset{3, -8};
 constexpr float kLineStep = 84;
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
 // By the number of free chests taken before; the last one holds from then on.
 constexpr std::array kFreeChestWaits{kMinute, 3 * kMinute, 6 * kMinute, 6 * kHour, kHour, 6 * kHour};
 
