@@ -18,8 +18,6 @@
 namespace ostrela {
 namespace {
 
-constexpr int kRedGem = 3;
-
 // Each hundred units make a gem cheaper and the count-up a second longer.
 constexpr float kStretchLength = 100;
 constexpr std::array<float, 5> kDistancePerGem{30, 26, 22, 18, 14};

@@ -59,7 +59,12 @@ inline constexpr EquipmentType kWornEquipmentTypes[] = {EquipmentType::Weapon, E
                                                         EquipmentType::UpperArmor, EquipmentType::LowerArmor};
 
 inline constexpr int kQuestSlotCount = 3;
-// Blue, green, white, red and yellow.
+// The time-trial gems, by index.
+inline constexpr int kBlueGem = 0;
+inline constexpr int kGreenGem = 1;
+inline constexpr int kWhiteGem = 2;
+inline constexpr int kRedGem = 3;
+inline constexpr int kYellowGem = 4;
 inline constexpr int kGemCount = 5;
 inline constexpr int kLanguageCount = 15;
 

@@ -22,7 +22,6 @@ namespace {
 constexpr float kDashSpeed = 7;
 // How far short of the monster the dash ends.
 constexpr float kSwordReach = 1.5f;
-constexpr int kHaymakerGem = 4;
 
 // By MonsterType.
 constexpr AchievementID kDeathCounters[] = {AchievementID::Death_By_Goblin, AchievementID::Death_By_Frog,
@@ -36,13 +35,12 @@ void AddBonusTime(Blow blow) {
         Hud().PlayTimeTrialBonusTimeTextEffect(seconds);
         run._timeTrialRemainTime += seconds;
     }
-    if (blow == Blow::Haymaker) run.AddTimeTrialGem(kHaymakerGem);
+    if (blow == Blow::Haymaker) run.AddTimeTrialGem(kYellowGem);
 }
 
 // In per cent of his attack.
 float LifeDrainAgainst(MonsterType kind, const PlayerParameterController& stats) {
-    constexpr int kSkeletonGem = 2;
-    const float bonus = kind == MonsterType::Skeleton ? 0.5f * static_cast<float>(stats._gemLevel[kSkeletonGem]) : 0;
+    const float bonus = kind == MonsterType::Skeleton ? 0.5f * static_cast<float>(stats._gemLevel[kWhiteGem]) : 0;
     return stats.GetHpStolen() + bonus;
 }
 

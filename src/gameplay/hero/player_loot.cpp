@@ -16,8 +16,7 @@
 namespace ostrela {
 
 float PlayerController::KillGoldFactor() const {
-    constexpr int kGoldGem = 4;
-    return static_cast<float>(_paramCtrl->_gemLevel[kGoldGem]) * 0.01f + 1;
+    return static_cast<float>(_paramCtrl->_gemLevel[kYellowGem]) * 0.01f + 1;
 }
 
 void PlayerController::RollGold(float factor) {

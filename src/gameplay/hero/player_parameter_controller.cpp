@@ -24,7 +24,6 @@ namespace {
 using Statistics = PlayerParameterController::Statistics;
 
 constexpr int kPointsPerLevel = 3;
-constexpr int kRedGem = 3;
 constexpr GameDataID kPointIds[] = {GameDataID::HealthPoint, GameDataID::AttackPoint, GameDataID::FatalityPoint};
 
 Statistics SumWornPieces() {

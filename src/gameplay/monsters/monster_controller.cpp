@@ -73,8 +73,7 @@ int64_t ExpValue(MonsterType kind, int level) {
     const PlayerParameterController& hero = *Hero()._paramCtrl;
     const int64_t exp = Constants::_monsterExp[std::min(hero._characterLevel, level) - 1];
     if (kind != MonsterType::Frog) return exp;
-    constexpr int kFrogGem = 1;
-    return static_cast<int64_t>(static_cast<float>(exp) * (1 + 0.03f * static_cast<float>(hero._gemLevel[kFrogGem])));
+    return static_cast<int64_t>(static_cast<float>(exp) * (1 + 0.03f * static_cast<float>(hero._gemLevel[kGreenGem])));
 }
 
 void AdvanceQuests(std::initializer_list<QuestType> kinds) {

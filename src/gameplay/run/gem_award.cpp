@@ -13,7 +13,6 @@
 namespace ostrela {
 namespace {
 
-constexpr int kBlueGem = 0;
 constexpr int kDistancePerGem = 100;
 // From here on the awards grow no more, and the blue gem's bonus is rarer.
 constexpr float kFarDistance = 400;
