@@ -68,10 +68,6 @@ float Animator::Speed(std::string_view clip) const {
     return _entries[IndexOf(clip)].speed;
 }
 
-float Animator::Position(std::string_view clip) const {
-    return _entries[IndexOf(clip)].requestedPosition.value_or(IsPlaying(clip) ? _playing.back().position : 0);
-}
-
 std::string_view Animator::current() const {
     return _playing.empty() ? std::string_view() : _entries[_playing.back().entry].clip->name;
 }

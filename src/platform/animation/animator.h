@@ -41,8 +41,6 @@ public:
     bool Has(std::string_view clip) const;
     float Length(std::string_view clip) const;
     float Speed(std::string_view clip) const;
-    // In seconds; 0 for a clip that is neither playing nor has been given a position.
-    float Position(std::string_view clip) const;
     // The clip that was started last, until it ends; otherwise empty.
     std::string_view current() const;
     bool IsPlaying(std::string_view clip) const { return current() == clip; }

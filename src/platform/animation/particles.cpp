@@ -56,12 +56,6 @@ void Particles::Emit(int count) {
     if (isActive() && !_streams.empty()) Bear(_streams.front(), count);
 }
 
-int Particles::particleCount() const {
-    size_t count = 0;
-    for (const Stream& stream : _streams) count += stream.particles.size();
-    return static_cast<int>(count);
-}
-
 void Particles::Bear(Stream& stream, int count) {
     for (; count > 0; --count) {
         Particle particle = stream.emitter.Bear(Engine::Get().pictureRandom(), Now());

@@ -20,7 +20,6 @@ public:
     // So many of the first emitter's particles at once, playing or not.
     void Emit(int count);
     bool isPlaying() const { return _isPlaying; }
-    int particleCount() const;
 
     // Factors on the emitters' sizes and speeds, and on the length of their beams.
     void SetStartSize(float size) { _startSize = size; }

@@ -14,10 +14,6 @@ void PlayerInput::BeginFrame() {
     }
 }
 
-bool PlayerInput::WasPressed() const {
-    return std::ranges::count(_events, Press, &InputEvent::kind) > 0;
-}
-
 bool PlayerInput::WasReleased() const {
     return std::ranges::count(_events, Release, &InputEvent::kind) > 0;
 }

@@ -28,7 +28,6 @@ public:
 
     const std::vector<InputEvent>& events() const { return _events; }
     Vec2 pointer() const { return _pointer; }
-    bool WasPressed() const;
     bool WasReleased() const;
     bool WentDown(Key key) const;
 

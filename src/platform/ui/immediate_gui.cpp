@@ -15,10 +15,6 @@ bool ImmediateGui::Button(Vec2 corner, Vec2 size, std::string_view caption) {
     return _clicked == &button;
 }
 
-void ImmediateGui::Label(Vec2 corner, Vec2 size, std::string_view text) {
-    Place(_labels, "Prefab/UI/DeveloperLabel", corner, size, text);
-}
-
 Node& ImmediateGui::Place(Pool& pool, std::string_view prefab, Vec2 corner, Vec2 size, std::string_view text) {
     if (pool.usedCount == pool.nodes.size()) pool.nodes.emplace_back(&Spawn(prefab, &node()));
     Node& item = *pool.nodes[pool.usedCount++];
@@ -32,10 +28,8 @@ Node& ImmediateGui::Place(Pool& pool, std::string_view prefab, Vec2 corner, Vec2
 
 void ImmediateGui::OnAfterFrame() {
     _clicked = nullptr;
-    for (Pool* pool : {&_buttons, &_labels}) {
-        const size_t usedCount = std::exchange(pool->usedCount, 0);
-        for (const Ref<Node>& unused : std::span(pool->nodes).subspan(usedCount)) unused->SetShown(false);
-    }
+    const size_t usedCount = std::exchange(_buttons.usedCount, 0);
+    for (const Ref<Node>& unused : std::span(_buttons.nodes).subspan(usedCount)) unused->SetShown(false);
 }
 
 }  // namespace ostrela

@@ -6,13 +6,12 @@
 
 namespace ostrela {
 
-// Buttons and labels for developers' screens, which last for as long as they are asked for in every OnFrame. They are
+// Buttons for developers' screens, which last for as long as they are asked for in every OnFrame. They are
 // told apart by the order of the calls, and placed by their top left corner, right and down from that of the Rect.
 class ImmediateGui final : public Widget {
 public:
     // True once for each click.
     bool Button(Vec2 corner, Vec2 size, std::string_view caption);
-    void Label(Vec2 corner, Vec2 size, std::string_view text);
 
 private:
     struct Pool {
@@ -24,7 +23,6 @@ private:
     Node& Place(Pool& pool, std::string_view prefab, Vec2 corner, Vec2 size, std::string_view text);
 
     Pool _buttons;
-    Pool _labels;
     Ref<Node> _clicked;
 };
 

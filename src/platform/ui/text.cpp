@@ -61,10 +61,6 @@ float Text::preferredWidth() const {
     return Layout().extent.x;
 }
 
-float Text::preferredHeight() const {
-    return Layout().extent.y;
-}
-
 Text::Outcome Text::outcome() const {
     return Layout().outcome;
 }

@@ -41,7 +41,6 @@ public:
 
     // The width of its longest line as it is drawn, which is less than its Rect's once it has wrapped or shrunk.
     float preferredWidth() const override;
-    float preferredHeight() const;
     Outcome outcome() const;
 
     void Describe(Fields& fields) override;
