@@ -157,7 +157,6 @@ def sprites():
     yield "Badge", bead(36, RED)
     yield "BadgeSlate", bead(36, NIGHT)
     yield "TagRed", tag(RED)
-    yield "TagGreen", tag(GREEN)
     yield "Burst", burst()
     yield "LevelBadge", level_badge()
     yield "GaugeFrame", gauge_frame(SLATE)

@@ -52,16 +52,12 @@ def caption_band(s):
 
 
 def sprites():
-    yield "White", painted(8, 8, lambda s: s.fill(box(0, 0, 8, 8), WHITE), (2, 2, 2, 2))
     yield "WhiteRounded", painted(48, 48, lambda s: s.fill(box(0, 0, 48, 48, 16), WHITE), (18, 18, 18, 18))
-    yield "WhiteDisc", painted(64, 64, lambda s: s.fill(disc(32, 32, 31), WHITE))
     yield "Ring", painted(128, 128, lambda s: s.line(disc(64, 64, 58), WHITE, 7))
     yield "Glow", painted(256, 256, lambda s: s.glow(128, 128, 128, WHITE))
     yield "Rays", painted(512, 512, lambda s: rays(s, 256, 256, 256, WHITE))
     yield "Sparkle", painted(64, 64, twinkle)
     yield "Lightning", painted(256, 64, lightning)
-    yield "Streak", painted(256, 64, lambda s: streak(s, WHITE, 1))
-    yield "Fade", painted(8, 128, lambda s: s.fill(box(0, 0, 8, 128), s.linear(WHITE, (1, WHITE, 0))))
     yield "Divider", painted(256, 2, lambda s: streak(s, GOLD.base, 0.6))
     yield "CaptionBand", painted(640, 120, caption_band, (0, 4, 0, 4))
     yield "DamageVignette", painted(320, 568, vignette)

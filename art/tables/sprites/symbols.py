@@ -1,14 +1,10 @@
 """The signs on buttons. Each draws itself in a 96-unit square."""
 
-from .draw import BLUE, GOLD, GREEN, INK, PAPER, PEARL, RED, STEEL, WHITE, box, disc, polar, polygon, star
+from .draw import BLUE, GOLD, GREEN, INK, PAPER, PEARL, RED, STEEL, box, disc, polar, polygon, star
 
 
 def pause(s):
     s.solid(box(22, 18, 19, 60, 6) + box(55, 18, 19, 60, 6), PEARL)
-
-
-def play(s):
-    s.solid("M26 22Q26 12 35 17L78 42Q85 48 78 54L35 79Q26 84 26 74Z", PEARL)
 
 
 def close(s):
@@ -79,11 +75,6 @@ def sound(s):
 def bell(s):
     s.solid(disc(48, 77, 11) + disc(48, 14, 6), PEARL)
     s.solid("M48 16Q72 16 72 46 72 60 82 67V74H14V67Q24 60 24 46 24 16 48 16Z", PEARL)
-
-
-def globe(s):
-    s.solid(disc(48, 48, 38), BLUE)
-    s.line(disc(48, 48, 16, 36) + "M15 35H81M15 61H81", WHITE, 4.5)
 
 
 def video(s):

@@ -263,12 +263,6 @@ def shrine(s):
     s.fill(sparkle(48, 40, 14), WHITE)
 
 
-def portal(s):
-    s.solid(disc(48, 48, 35, 41), PURPLE)
-    s.fill(disc(48, 48, 26, 32), s.radial(PINK.base, "#341868"))
-    s.line("M48 48Q56 44 54 54 44 64 38 50 36 32 54 30 70 36 66 56", PINK.light, 4.5)
-
-
 def wheel(s):
     s.solid(disc(48, 48, 41), GOLD)
     for i, tone in enumerate([RED, PEARL, BLUE, ORANGE, GREEN, PURPLE]):
