@@ -60,14 +60,6 @@ constexpr std::string_view EnumName(Enum value) {
     return EnumFromIndex<Enum>(Index(value)) ? kEnumNames<Enum>[Index(value)] : std::string_view();
 }
 
-template <class Enum>
-constexpr std::optional<Enum> EnumFromName(std::string_view name) {
-    for (int index = 0; index < kEnumCount<Enum>; ++index) {
-        if (kEnumNames<Enum>[index] == name) return static_cast<Enum>(index);
-    }
-    return std::nullopt;
-}
-
 // Every member in order, for a range-based loop.
 template <class Enum>
 constexpr auto EnumValues() {

@@ -29,7 +29,6 @@ public:
     const std::vector<Layer>& layers() const { return _layers; }
     bool Sees(Layer layer) const;
     Clear clear() const { return _clear; }
-    void SetClear(Clear clear) { _clear = clear; }
     Color background() const { return _background; }
     // From 0, which turns what this camera draws grey, to 1, which leaves it alone.
     float saturation() const { return _saturation; }
