@@ -1,11 +1,11 @@
 """Buttons, tabs, switches, badges and gauges."""
 
-from .draw import (BLUE, CYAN, GOLD, GREEN, GREY, INK, NIGHT, ORANGE, PEARL, PURPLE, RED, SLATE, WHITE, Sprite,
+from .draw import (BLUE, CYAN, GOLD, GREEN, GREY, INK, NIGHT, ORANGE, PEARL, RED, SLATE, WHITE, Sprite,
                    Tone, box, disc, mix, star)
 from .panels import DEEP, framed
 
 BUTTONS = {"Green": GREEN, "Gold": Tone("#ffe680", "#ffb020", "#c46c0c"), "Red": RED, "Blue": BLUE, "Slate": SLATE}
-FILLS = {"Red": RED, "Green": GREEN, "Blue": BLUE, "Gold": GOLD, "Purple": PURPLE, "White": PEARL}
+FILLS = {"Red": RED, "Green": GREEN, "Blue": BLUE, "Gold": GOLD, "White": PEARL}
 
 
 def button(tone, state, is_round):
