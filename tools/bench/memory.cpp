@@ -32,4 +32,8 @@ double HeapInUseMiB() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB;
 }
 
+void ReturnFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace ostrela

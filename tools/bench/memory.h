@@ -7,5 +7,7 @@ double ResidentMiB();
 double PeakResidentMiB();
 // What the game holds from the heap, without what the allocator keeps in reserve.
 double HeapInUseMiB();
+// Gives the system back the pages that the allocator holds free, so that what stays resident is what the game uses.
+void ReturnFreePages();
 
 }  // namespace ostrela

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,6 +30,7 @@ constexpr int kNowAndThen = 30;
 // Before these, memory is still being filled by first uses.
 constexpr int kWarmReloads = 20;
 constexpr int kWarmTiles = 100;
+constexpr int kSampledTiles = 50;
 constexpr float kSettleSeconds = 1;
 
 // Plays the stage for so many game seconds, or until it is over.
@@ -137,6 +137,26 @@ void Restart(Driver& driver, Autopilot& pilot) {
     pilot.WaitForTurn();
 }
 
+// The heap and resident memory over a stretch of tiles. What is spawned ahead of the hero changes the heap by about
+// 2 MiB from one tile to the next, so a single moment would show growth or shrinkage that is not there.
+class MemoryOverTiles {
+public:
+    void Sample() {
+        // Pages the allocator merely keeps after a peak would otherwise count as growth of the game.
+        ReturnFreePages();
+        _heap += HeapInUseMiB();
+        _resident += ResidentMiB();
+        ++_samples;
+    }
+    double heap() const { return _samples ? _heap / _samples : 0; }
+    double resident() const { return _samples ? _resident / _samples : 0; }
+
+private:
+    double _heap = 0;
+    double _resident = 0;
+    int _samples = 0;
+};
+
 // Over runs one after another, since the autopilot does not always survive.
 void MeasureTiles(const BenchOptions& options) {
     Driver driver;
@@ -147,11 +167,13 @@ void MeasureTiles(const BenchOptions& options) {
     std::ranges::find(Stages(), "forest", &Stage::name)->reach(driver, pilot);
     // Without measuring frames, whose records would take memory of their own.
     const double start = Time::Current().unscaledElapsed;
-    std::optional<std::pair<double, double>> whenWarm;
+    MemoryOverTiles whenWarm;
+    MemoryOverTiles atTheEnd;
     // A restart begins at the last waypoint.
     int tilesOfEndedRuns = 0;
     int firstTile = TileIndex();
     const auto tilesPassed = [&] { return tilesOfEndedRuns + TileIndex() - firstTile; };
+    int lastSampled = tilesPassed();
     int runs = 1;
     while (tilesPassed() < options.tiles) {
         if (!pilot.Jump()) {
@@ -160,13 +182,16 @@ void MeasureTiles(const BenchOptions& options) {
             firstTile = TileIndex();
             ++runs;
         }
-        if (!whenWarm && tilesPassed() >= kWarmTiles) whenWarm = std::pair(HeapInUseMiB(), ResidentMiB());
+        const int tile = tilesPassed();
+        if (tile == std::exchange(lastSampled, tile)) continue;
+        if (tile >= kWarmTiles && tile < kWarmTiles + kSampledTiles) whenWarm.Sample();
+        if (tile >= options.tiles - kSampledTiles) atTheEnd.Sample();
     }
-    const auto [heapWhenWarm, residentWhenWarm] = whenWarm.value_or(std::pair(0.0, 0.0));
     PrintFigure(
-        fmt::format("Growth from tile {} to {}", kWarmTiles, tilesPassed()),
-        fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} runs, {:.0f} game s)", HeapInUseMiB() - heapWhenWarm,
-                    ResidentMiB() - residentWhenWarm, runs, Time::Current().unscaledElapsed - start),
+        fmt::format("Growth from tiles {}-{} to the last {}", kWarmTiles, kWarmTiles + kSampledTiles, kSampledTiles),
+        fmt::format("heap {:+.1f} MiB, resident {:+.1f} MiB ({} tiles, {} runs, {:.0f} game s)",
+                    atTheEnd.heap() - whenWarm.heap(), atTheEnd.resident() - whenWarm.resident(), tilesPassed(), runs,
+                    Time::Current().unscaledElapsed - start),
         "none");
     PrintFigure("Peak memory, long runs drawn now and then", fmt::format("{:.0f} MiB", PeakResidentMiB()), "220 MiB");
 }
