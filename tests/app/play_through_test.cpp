@@ -18,7 +18,6 @@ constexpr std::string_view kMenu = "GameUIController._menuUIPanel";
 constexpr std::string_view kAdventure = "GameUIController._adventureModeButton";
 constexpr std::string_view kDungeon = "GameUIController._instantDungeonModeButton";
 constexpr std::string_view kTimeTrial = "GameUIController._timeTrialModeButton";
-constexpr std::string_view kShopTab = "GameUIController._menuTabButton[1]";
 constexpr std::string_view kEquipmentTab = "GameUIController._menuTabButton[0]";
 constexpr std::string_view kSettingsButton = "SettingUIController._settingOnOffButton";
 constexpr std::string_view kGerman = "SettingUIController._languageButton[6]";
