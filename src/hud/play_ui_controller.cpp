@@ -12,11 +12,14 @@
 #include "gameplay/quests/quest_ui_controller.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_host.h"
+#include "gameplay/world/camera_controller.h"
 #include "hud/game_over_ui_controller.h"
 #include "hud/gauges.h"
 #include "hud/level_up_ui_controller.h"
 #include "hud/my_record_ui_controller.h"
 #include "platform/animation/particles.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -28,6 +31,8 @@ namespace ostrela {
 namespace {
 
 constexpr Vec2 kHpGaugeSize{264, 16};
+// The bottom of the top bar's sprite is a shadow that the world shows through.
+constexpr float kBarShadowHeight = 12;
 constexpr Vec2 kExpGaugeSize{250, 7};
 constexpr float kHurrySeconds = 10;
 
@@ -88,6 +93,7 @@ void PlayUIController::OnCreate() {
 }
 
 void PlayUIController::OnFrame() {
+    CoverWorldWithBar();
     if (IsTimeTrial()) return;
     if (CurrentRun()._isBossStage) {
         PlaceBossPanel();
@@ -95,6 +101,13 @@ void PlayUIController::OnFrame() {
         PlaceMonsterPanels();
     }
     SetMinimapInfo();
+}
+
+void PlayUIController::CoverWorldWithBar() const {
+    const Node& bar = (IsTimeTrial() ? _timeTrialUpperUIImage : _normalUpperUIImage)->Child("Bar");
+    if (!bar.isShown()) return;
+    const float opaqueHeight = bar.Get<Rect>().size().y - kBarShadowHeight;
+    CameraRig().camera().SetCoveredTop(opaqueHeight / Screen::VisibleSize().y);
 }
 
 void PlayUIController::OnPause(bool /*isPaused*/) {

@@ -79,6 +79,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnPause(bool isPaused) override;
+    // What lies wholly behind the opaque part of the top bar is not drawn.
+    void CoverWorldWithBar() const;
 
     void DescribeFrame(Fields& fields);
     Sequence TrailHp(float width);

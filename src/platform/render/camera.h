@@ -33,6 +33,10 @@ public:
     // From 0, which turns what this camera draws grey, to 1, which leaves it alone.
     float saturation() const { return _saturation; }
     void SetSaturation(float saturation) { _saturation = Clamp01(saturation); }
+    // The share of the picture's height, down from its top, that something opaque drawn later hides, so that what lies
+    // wholly behind it is not drawn. It lasts until the next picture has been drawn.
+    float coveredTop() const { return _coveredTop; }
+    void SetCoveredTop(float share) { _coveredTop = Clamp01(share); }
 
 private:
     // Half the width and height of what is seen at that distance.
@@ -49,6 +53,7 @@ private:
     float _near = 0.3f;
     float _far = 300;
     float _saturation = 1;
+    float _coveredTop = 0;
 };
 
 }  // namespace ostrela

@@ -14,11 +14,12 @@
 namespace ostrela {
 namespace {
 
-// Each plane faces inward, and its product with a point is the distance between them.
-std::array<Vec4, 6> FrustumOf(const Mat4& worldToClip) {
+// Each plane faces inward, and its product with a point is the distance between them. The top one is lowered past the
+// covered share of the picture.
+std::array<Vec4, 6> FrustumOf(const Mat4& worldToClip, float coveredTop) {
     const Mat4 rows = glm::transpose(worldToClip);
-    std::array planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                      rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    std::array planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] * (1 - 2 * coveredTop) - rows[1],
+                      rows[3] + rows[2], rows[3] - rows[2]};
     for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
     return planes;
 }
@@ -91,7 +92,7 @@ float DrawList::DistanceOf(Vec3 point) const {
 void DrawList::Gather(const Camera& camera, Layer layer) {
     _camera = &camera;
     _layer = layer;
-    _frustum = FrustumOf(camera.WorldToClip());
+    _frustum = FrustumOf(camera.WorldToClip(), camera.coveredTop());
     _items.clear();
     _vertices.clear();
     _indices.clear();

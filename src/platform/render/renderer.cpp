@@ -62,7 +62,10 @@ DrawStats Renderer::Draw() {
     _hasDepth = true;
     ClearDepth();
     ClipTo(picture);
-    for (const Camera* camera : _cameras) DrawCamera(*camera, camera == _cameras.front());
+    for (Camera* camera : _cameras) {
+        DrawCamera(*camera, camera == _cameras.front());
+        camera->SetCoveredTop(0);
+    }
     glDisable(GL_SCISSOR_TEST);
     return _stats;
 }

@@ -34,7 +34,7 @@ private:
     bool _hasDepth = false;
 
     // Of the frame that is being drawn.
-    std::vector<const Camera*> _cameras;
+    std::vector<Camera*> _cameras;
     std::vector<const Light*> _lights;
     const Lighting* _lighting = nullptr;
     Lighting _plainLighting;
