@@ -54,11 +54,13 @@ def export_strip_and_platform():
 
     scene.reset()
     stage = scene.empty("Stage", at=relative_to(PLATFORM_ORIGIN))
-    floor = scene.mesh("Valley", stretch, stage, (0, valley.GROUND_Y, FIRST_STRIP_Z - valley.LENGTH))
-    for stretches_back in (2, 3):
-        scene.twin(floor, (0, valley.GROUND_Y, FIRST_STRIP_Z - stretches_back * valley.LENGTH))
+    for name, half in zip(("Valley", "ValleyFar"), valley.halves(stretch)):
+        floor = scene.mesh(name, half, stage, (0, valley.GROUND_Y, FIRST_STRIP_Z - valley.LENGTH))
+        for stretches_back in (2, 3):
+            scene.twin(floor, (0, valley.GROUND_Y, FIRST_STRIP_Z - stretches_back * valley.LENGTH))
     scene.mesh("Plaza", lobby.plaza() + lobby.lawn(), stage)
-    scene.mesh("Garden", lobby.garden(), stage)
+    for piece in lobby.garden_pieces():
+        scene.mesh("Garden", piece, stage)
     scene.mesh("Vista", lobby.vista(), stage)
     x, _, z = lobby.BRAZIER
     for side in (-1, 1):

@@ -97,6 +97,15 @@ def garden():
     return _sunlit(parts)
 
 
+def garden_pieces():
+    """The garden cut from left to right, by where each face lies, so that the run's camera leaves out what it does not
+    see of it; the lobby's camera sees it whole."""
+    whole = garden()
+    edges = (-float("inf"), -6.3, -2.2, 2.2, 6.3, float("inf"))
+    return [whole.copy().drop(lambda centre, normal, low=low, high=high: not low <= centre.x < high)
+            for low, high in zip(edges, edges[1:])]
+
+
 def _wall(radius, heights, low, high, foot):
     """A painted flat that curves round behind the gate; `heights` is its skyline from left to right."""
     count = len(heights)
