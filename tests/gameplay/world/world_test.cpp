@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/autopilot.h"
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "platform/render/camera.h"
@@ -72,34 +73,62 @@ TEST_F(World, TheThemesLightComesBackAfterTheChestScreens) {
 }
 
 // What a phone without a GPU can draw in a frame, whatever the theme: the hero in flight and on his tile, corpses and
-// gold. A forest run starts farther on, where the scenery is the strip alone.
-class DrawingBudget : public World, public testing::WithParamInterface<GameMode> {};
+// gold, the start platform, the camera's swoops and the fall that ends a run. Every sixth frame is drawn.
+class DrawingBudget : public World {
+protected:
+    static constexpr int kMostTriangles = 20000;
+    static constexpr int kMostDrawCalls = 120;
+    static constexpr int kFramesPerSample = 6;
 
-TEST_P(DrawingBudget, HoldsThroughoutARun) {
-    constexpr int kMostTriangles = 20000;
-    constexpr int kMostDrawCalls = 120;
-    constexpr Aim kAims[] = {Aim::Fatality, Aim::Haymaker};
-    if (GetParam() == GameMode::Normal) StoreWaypoint(30);
-    StartRun(GetParam());
-    DrawStats most;
-    for (int jump = 0; jump < 10; ++jump) {
-        SCOPED_TRACE(jump);
-        ASSERT_TRUE(_pilot.Launch(kAims[jump % std::size(kAims)]));
-        for (int frame = 0; frame < 4; ++frame) {
+    void SetUp() override {
+        World::SetUp();
+        EachFrame([this] {
+            if (++_frame % kFramesPerSample) return;
             const DrawStats stats = Draw();
-            most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
-            Wait(0.4f);
-        }
-        ASSERT_TRUE(_pilot.WaitForTurn());
+            if (stats.triangles > _most.triangles) _worst = DescribeState(*this);
+            _most = {std::max(_most.triangles, stats.triangles), std::max(_most.drawCalls, stats.drawCalls)};
+        });
     }
-    EXPECT_LE(most.triangles, kMostTriangles);
-    EXPECT_LE(most.drawCalls, kMostDrawCalls);
-    EXPECT_GT(most.triangles, kMostTriangles / 2) << "the scenery is drawn";
+
+    // Ends with a miss, so that the hero falls.
+    void JumpAndFall(int jumps) {
+        constexpr Aim kAims[] = {Aim::Fatality, Aim::Haymaker};
+        for (int jump = 0; jump < jumps; ++jump) ASSERT_TRUE(_pilot.Jump(kAims[jump % std::size(kAims)])) << jump;
+        _pilot.Jump(Aim::Miss);
+        Wait(3);
+    }
+
+    void ExpectWithinBudget() const {
+        EXPECT_LE(_most.triangles, kMostTriangles) << _worst;
+        EXPECT_LE(_most.drawCalls, kMostDrawCalls);
+        EXPECT_GT(_most.triangles, kMostTriangles / 2) << "the scenery is drawn";
+    }
+
+    int _frame = 0;
+    DrawStats _most;
+    std::string _worst;
+};
+
+class DrawingBudgetInEveryTheme : public DrawingBudget, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(DrawingBudgetInEveryTheme, HoldsFromTheStartToAFall) {
+    StartRun(GetParam());
+    JumpAndFall(10);
+    ExpectWithinBudget();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTheme, DrawingBudget,
+INSTANTIATE_TEST_SUITE_P(EveryTheme, DrawingBudgetInEveryTheme,
                          testing::Values(GameMode::Normal, GameMode::InstantDungeon, GameMode::TimeTrial),
                          [](const auto& mode) { return std::string(EnumName(mode.param)); });
+
+// The arena still draws up to about 23,000 triangles, most of the gorge's among them, though the arena's floor hides
+// nearly all of the gorge; this waits until the arena keeps to the budget.
+TEST_F(DrawingBudget, DISABLED_HoldsThroughTheDungeonsArena) {
+    StartRun(GameMode::InstantDungeon);
+    while (!CurrentRun()._isBossStage) ASSERT_TRUE(_pilot.Jump()) << "he fell at z " << HeroPosition().z;
+    JumpAndFall(4);
+    ExpectWithinBudget();
+}
 
 }  // namespace
 }  // namespace ostrela
