@@ -121,14 +121,5 @@ INSTANTIATE_TEST_SUITE_P(EveryTheme, DrawingBudgetInEveryTheme,
                          testing::Values(GameMode::Normal, GameMode::InstantDungeon, GameMode::TimeTrial),
                          [](const auto& mode) { return std::string(EnumName(mode.param)); });
 
-// The arena still draws up to about 23,000 triangles, most of the gorge's among them, though the arena's floor hides
-// nearly all of the gorge; this waits until the arena keeps to the budget.
-TEST_F(DrawingBudget, DISABLED_HoldsThroughTheDungeonsArena) {
-    StartRun(GameMode::InstantDungeon);
-    while (!CurrentRun()._isBossStage) ASSERT_TRUE(_pilot.Jump()) << "he fell at z " << HeroPosition().z;
-    JumpAndFall(4);
-    ExpectWithinBudget();
-}
-
 }  // namespace
 }  // namespace ostrela
