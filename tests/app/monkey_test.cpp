@@ -251,7 +251,7 @@ private:
     void ChangeClock() {
         constexpr float kDay = 24 * 3600;
         const float share = Share();
-        const double seconds = Roll(5) == 0 ? -share * kDay : share * share * share * 2 * kDay;
+        const auto seconds = static_cast<double>(Roll(5) == 0 ? -share * kDay : share * share * share * 2 * kDay);
         Note(fmt::format("clock {:+.0f} s", seconds));
         engine().clock().Advance(seconds);
     }
