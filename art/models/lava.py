@@ -14,6 +14,8 @@ STRIP_CENTRE_X = 15.5
 ARENA_CENTRE = (30, 0, 30)
 LAKE_RADIUS = 25
 GORGE_MOUTH_Z = -30
+# How far either side of the gorge's centre line its middle band reaches.
+GORGE_BAND = 10
 # The bearing of each column beside the boss's ledge, and how far below it the column ends.
 LEDGE_STEPS = ((-75, 2), (-42, 7), (42, 5), (75, 3))
 
@@ -36,7 +38,8 @@ def export_strip():
     scene.reset()
     for seed in range(2):
         for name, half in zip(("Gorge", "GorgeFar"), valley.halves(lava.stretch(seed))):
-            scene.mesh(name, half, at=(STRIP_CENTRE_X, 0, (seed - 1) * valley.LENGTH))
+            for side, band in zip(("Left", "", "Right"), valley.sides(half, GORGE_BAND)):
+                scene.mesh(name + side, band, at=(STRIP_CENTRE_X, 0, (seed - 1) * valley.LENGTH))
     scene.export("InstantDungeonLava/Boss_Lava_Pattern")
 
 
@@ -71,10 +74,14 @@ def boss_ledge():
 
 
 def crater_sector(number, sectors):
-    """One slice of the crater's wall, left open where the path comes in."""
+    """One slice of the crater's wall, left open where the path comes in, as its first and its second half.
+
+    Each half is a mesh of its own, so that the camera leaves out the one beside or behind it.
+    """
     dice = random.Random(number)
-    wall = Shape()
+    halves = Shape(), Shape()
     for i in range(6):
+        wall = halves[i // 3]
         bearing = 360 / sectors * (number + i / 6)
         if abs(bearing - 180) < 25:
             continue
@@ -88,7 +95,7 @@ def crater_sector(number, sectors):
         else:
             wall.add(lava.outcrop(dice.uniform(3, 7), i, 3, 1.4).place(polar(27, bearing)))
         wall.add(lava.crust(dice.uniform(0.9, 2), i).place(polar(dice.uniform(16, 24), bearing, -0.3)))
-    return wall
+    return halves
 
 
 def lake():
@@ -111,7 +118,9 @@ def export_arena():
     scene.mesh("Lake", lake(), crater)
     scene.mesh("Ledge", boss_ledge(), crater)
     for number in range(6):
-        scene.mesh("Wall", crater_sector(number, 6), crater)
+        for half in crater_sector(number, 6):
+            if half.faces:  # the half where the path comes in has no columns
+                scene.mesh("Wall", half, crater)
     scene.export("InstantDungeonLava/Boss_Lava_End")
 
 

@@ -79,3 +79,15 @@ def halves(stretch):
     near = stretch.copy().drop(lambda centre, normal: centre.z >= middle)
     far = stretch.copy().drop(lambda centre, normal: centre.z < middle)
     return near, far
+
+
+def sides(half, edge):
+    """The river's own band of a half, out to `edge` either side of the centre line, and each bank beyond it.
+
+    Where the camera looks along the path at a slant, as it does on the way into the lava arena, a half as wide as the
+    view is nearly always partly in view; cut in three, the banks that lie beside the view are left out.
+    """
+    left = half.copy().drop(lambda centre, normal: centre.x >= -edge)
+    middle = half.copy().drop(lambda centre, normal: abs(centre.x) > edge)
+    right = half.copy().drop(lambda centre, normal: centre.x <= edge)
+    return left, middle, right
