@@ -121,5 +121,13 @@ INSTANTIATE_TEST_SUITE_P(EveryTheme, DrawingBudgetInEveryTheme,
                          testing::Values(GameMode::Normal, GameMode::InstantDungeon, GameMode::TimeTrial),
                          [](const auto& mode) { return std::string(EnumName(mode.param)); });
 
+// Seen from above, the arena lies over the gorge, which shows only through the crater's opening after a miss.
+TEST_F(DrawingBudget, HoldsThroughTheDungeonsArena) {
+    StartRun(GameMode::InstantDungeon);
+    while (!CurrentRun()._isBossStage) ASSERT_TRUE(_pilot.Jump()) << "he fell at z " << HeroPosition().z;
+    JumpAndFall(4);
+    ExpectWithinBudget();
+}
+
 }  // namespace
 }  // namespace ostrela
