@@ -4,6 +4,7 @@
 #include "gameplay/boss/boss_test.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "platform/render/mesh_view.h"
+#include "support/drawing_budget.h"
 #include "support/near.h"
 
 namespace ostrela {
@@ -126,6 +127,17 @@ TEST_F(PortalBoss, ThrowsAHeroAtTheEdgeOffTheArena) {
     EXPECT_FALSE(_pilot.JumpTo(SunkFloor(true)));
     EXPECT_GT(Hero()._playerHp, 0);
     EXPECT_EQ(Count(AchievementID::Death_By_MinosFall), 1);
+}
+
+// The forest's arena keeps to what a phone without a GPU can draw: the flight in, the turns and a fall.
+TEST_F(PortalBoss, TheArenaKeepsToTheDrawingBudget) {
+    DrawingBudgetWatch budget;
+    budget.Watch(*this);
+    EnterWith(0, 0);
+    for (int turn = 0; turn < 3 && IsFighting(); ++turn) _pilot.Jump(Aim::Fatality);
+    if (IsFighting()) _pilot.Jump(Aim::Miss);
+    Wait(3);
+    budget.ExpectWithinBudget();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameplay/world/camera_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
+#include "support/drawing_budget.h"
 #include "support/run_test.h"
 
 namespace ostrela {
@@ -72,22 +73,13 @@ TEST_F(World, TheThemesLightComesBackAfterTheChestScreens) {
     EXPECT_EQ(look(), forest);
 }
 
-// What a phone without a GPU can draw in a frame, whatever the theme: the hero in flight and on his tile, corpses and
-// gold, the start platform, the camera's swoops and the fall that ends a run. Every sixth frame is drawn.
+// Whatever the theme: the hero in flight and on his tile, corpses and gold, the start platform, the camera's swoops
+// and the fall that ends a run.
 class DrawingBudget : public World {
 protected:
-    static constexpr int kMostTriangles = 20000;
-    static constexpr int kMostDrawCalls = 120;
-    static constexpr int kFramesPerSample = 6;
-
     void SetUp() override {
         World::SetUp();
-        EachFrame([this] {
-            if (++_frame % kFramesPerSample) return;
-            const DrawStats stats = Draw();
-            if (stats.triangles > _most.triangles) _worst = DescribeState(*this);
-            _most = {std::max(_most.triangles, stats.triangles), std::max(_most.drawCalls, stats.drawCalls)};
-        });
+        _budget.Watch(*this);
     }
 
     // Ends with a miss, so that the hero falls.
@@ -98,15 +90,9 @@ protected:
         Wait(3);
     }
 
-    void ExpectWithinBudget() const {
-        EXPECT_LE(_most.triangles, kMostTriangles) << _worst;
-        EXPECT_LE(_most.drawCalls, kMostDrawCalls);
-        EXPECT_GT(_most.triangles, kMostTriangles / 2) << "the scenery is drawn";
-    }
+    void ExpectWithinBudget() const { _budget.ExpectWithinBudget(); }
 
-    int _frame = 0;
-    DrawStats _most;
-    std::string _worst;
+    DrawingBudgetWatch _budget;
 };
 
 class DrawingBudgetInEveryTheme : public DrawingBudget, public testing::WithParamInterface<GameMode> {};
