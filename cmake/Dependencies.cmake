@@ -4,5 +4,5 @@ foreach(package PkgConfig Threads glm fmt spdlog nlohmann_json CLI11 GTest bench
 endforeach()
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 bullet tinygltf pangocairo librsvg-2.0 openal sndfile sqlite3 pugixml libcurl libcrypto)
+    sdl2 alsa glesv2 bullet tinygltf pangocairo librsvg-2.0 openal sndfile sqlite3 pugixml libcurl libcrypto)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

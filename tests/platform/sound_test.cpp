@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include <alsa/asoundlib.h>
 #include <gmock/gmock.h>
 
+#include "platform/audio/library_messages.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/fault.h"
 #include "platform/scene/resources.h"
@@ -47,6 +49,32 @@ TEST_F(SoundTest, WithoutADeviceTheGameIsSilentAfterOneWarning) {
     EXPECT_EQ(PeakOfPlaying(MakeSpeaker()), 0);
     EXPECT_EQ(_log.Count("no sound device"), 1);
     unsetenv("ALSOFT_DRIVERS");
+}
+
+// While the device opens, ALSA prints nothing of its own. What it said reaches the log: a debug line where the game's
+// warning explains it, a warning where it cannot. Afterwards ALSA prints its errors as before.
+TEST_F(SoundTest, TheSoundLibrariesLinesGoToTheLogAsTheGameJudgesThem) {
+    const auto openNoDevice = [] {
+        snd_pcm_t* pcm = nullptr;
+        EXPECT_LT(snd_pcm_open(&pcm, "ostrela-no-such-device", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    };
+    for (const bool isExplained : {true, false}) {
+        SCOPED_TRACE(isExplained ? "explained" : "unexplained");
+        const Log::Recording log;
+        testing::internal::CaptureStderr();
+        {
+            const LibraryMessages messages;
+            openNoDevice();
+            messages.Write(isExplained);
+        }
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.Count("Unknown PCM ostrela-no-such-device"), 1);
+        EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+        EXPECT_EQ(printed.find("warning: ALSA") != printed.npos, !isExplained) << printed;
+    }
+    testing::internal::CaptureStderr();
+    openNoDevice();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("ALSA lib"));
 }
 
 TEST_F(SoundTest, ADamagedSoundIsAFaultThatNamesItsFile) {

@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "platform/audio/library_messages.h"
 #include "platform/audio/speaker.h"
 #include "platform/audio/voice.h"
 #include "platform/base/log.h"
@@ -24,6 +25,10 @@ public:
         constexpr ALCint kDeviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
         if (!_device) return;
         _context = alcCreateContext(_device, output == SoundOutput::Recorded ? kRecordingFormat : kDeviceFormat);
+        if (!_context) {
+            Log::Error("The sound device could not be started ({}), so the game will be silent",
+                       alcGetString(_device, alcGetError(_device)));
+        }
         alcMakeContextCurrent(_context);
     }
     ~Device() {
@@ -34,6 +39,7 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
+    bool isThere() const { return _device != nullptr; }
     bool isOpen() const { return _context != nullptr; }
     void Mix(float* stereoSamples, int frames) const { alcRenderSamplesSOFT(_device, stereoSamples, frames); }
 
@@ -44,11 +50,11 @@ private:
 
 Mixer::Mixer(SoundOutput output) {
     if (output == SoundOutput::Nowhere) return;
+    const LibraryMessages messages;
     _device = std::make_unique<Device>(output);
-    if (!_device->isOpen()) {
-        Log::Warning("There is no sound device, so the game will be silent");
-        _device.reset();
-    }
+    messages.Write(!_device->isThere());
+    if (!_device->isThere()) Log::Warning("There is no sound device, so the game will be silent");
+    if (!_device->isOpen()) _device.reset();
     _isRecording = _device && output == SoundOutput::Recorded;
 }
 
