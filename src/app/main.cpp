@@ -11,7 +11,7 @@ using namespace ostrela;
 int main(int argc, char** argv) try {
     LaunchOptions options;
     CLI::App commandLine("Ostrela, a one-finger action game: charge a jump and fly from tile to tile.", "ostrela");
-    options.AddTo(commandLine);
+    options.AddTo(commandLine, "The window's size");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (options.engine.dataDirectory.empty()) options.engine.dataDirectory = DefaultDataDirectory();
@@ -25,5 +25,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    ShowFailure(error.what());
     return 1;
 }

@@ -7,6 +7,8 @@ game=$1 drive=$2
 # A sanitized build would add the libraries' own leaks to standard error at every exit. The game's own memory is
 # checked by the unit tests, which know those libraries.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# On a desktop the game shows a failure in a window too, which would wait for a click.
+unset DISPLAY WAYLAND_DISPLAY
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -44,10 +46,30 @@ done
 # libraries' own complaints about a missing runtime directory are kept out of the way.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-run 1 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/data"
+run 1 env -u SDL_VIDEODRIVER "$game" --data-dir "$work/data"
 check "no display is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: there is no display' $work/err"
 run 1 env SDL_VIDEODRIVER=dummy "$game" --data-dir "$work/data"
 check "no OpenGL is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: the game needs OpenGL' $work/err"
+
+# Without a sound device the game says so in one line, and the sound libraries print nothing of their own. A second
+# game on the same data directory is refused in one line and ends with status 1. The first one runs unseen.
+printf 'drivers = alsa\n[alsa]\ndevice = ostrela-no-such-device\n' >"$work/no-device.conf"
+export ALSOFT_CONF=$work/no-device.conf SDL_VIDEODRIVER=offscreen
+unset ALSOFT_DRIVERS ALSOFT_LOGLEVEL
+"$game" --data-dir "$work/shared" 2>"$work/first" &
+first=$!
+for _ in {1..600}; do
+    grep -q sound "$work/first" && break
+    sleep 0.1
+done
+run 1 "$game" --data-dir "$work/shared"
+check "a second game is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: Ostrela is already running' $work/err"
+kill -TERM "$first"
+wait "$first"
+cp "$work/first" "$work/err"
+check "no sound device is one warning" \
+    "[[ \$(cat $work/err) == 'warning: There is no sound device, so the game will be silent' ]]"
+unset ALSOFT_CONF SDL_VIDEODRIVER
 
 # The log goes to standard error, its debug lines only with --verbose, and nothing of it to standard output.
 script=$'wait 2\nstate'

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/render/renderer.h"
 #include "platform/window/device.h"
 #include "platform/window/gl_window.h"
@@ -33,5 +35,9 @@ private:
 
 // What the operating system says about this machine and its user's language.
 DeviceFacts ReadDeviceFacts();
+
+// Shows the message that ends the game in a small window too, for a player who started it from a menu and reads no
+// terminal. Without a desktop it returns at once; on one, once the player has closed the window.
+void ShowFailure(std::string_view message);
 
 }  // namespace ostrela
