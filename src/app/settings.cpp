@@ -45,14 +45,14 @@ LaunchOptions::LaunchOptions() {
     }
 }
 
-void LaunchOptions::AddTo(CLI::App& commandLine) {
+void LaunchOptions::AddTo(CLI::App& commandLine, const std::string& sizeMeaning) {
     commandLine.set_version_flag("--version", fmt::format("Ostrela {}", kVersion));
     commandLine.add_option("--server", engine.settings["OSTRELA_SERVER_URL"], "The game server's address")
         ->type_name("URL");
     commandLine.add_option("--data-dir", engine.dataDirectory, "Where the player's data is kept")->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
-            "--size", [this](const std::string& text) { engine.screenSize = ParseSize(text); }, "The picture's size")
+            "--size", [this](const std::string& text) { engine.screenSize = ParseSize(text); }, sizeMeaning)
         ->type_name("WxH");
     commandLine.add_option("--scene", firstScene, "The scene to open first")->type_name("NAME");
     commandLine.add_flag_callback(

@@ -15,7 +15,8 @@ struct LaunchOptions {
     LaunchOptions();
 
     // Adds the options that the game and the driver share. They are written here when the command line is parsed.
-    void AddTo(CLI::App& commandLine);
+    // What --size measures differs: the game's window, or the driver's pictures.
+    void AddTo(CLI::App& commandLine, const std::string& sizeMeaning);
 
     EngineConfig engine;
     std::string firstScene = "StartUp";

@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     Driver driver;
     std::string scriptName;
     CLI::App commandLine("Runs Ostrela without a window, following a script.", "ostrela-drive");
-    driver.options().AddTo(commandLine);
+    driver.options().AddTo(commandLine, "The picture's size");
     commandLine.add_option("--seed", driver.options().engine.seed, "Decides every random draw")->type_name("N");
     commandLine
         .add_option_function<std::string>(
