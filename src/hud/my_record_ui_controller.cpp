@@ -96,7 +96,7 @@ Sequence MyRecordUIController::PayDistanceReward() {
     CameraRig().SetOnOffCamera(false);
     SetOffRecordUI();
     Host().SetOnSlotUI();
-    AdMobManager::GetSharedInstance().CountRunEnd();
+    AdMobManager::GetSharedInstance().CountTimeTrialRecord();
 }
 
 Sequence MyRecordUIController::CountUp(float distance, float seconds) {

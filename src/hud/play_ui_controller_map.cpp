@@ -127,7 +127,7 @@ void PlayUIController::SetMinimapInfo() {
         if (!mark) continue;
 
         const MonsterController* monster = MonsterOn(tile);
-        icon->node().Get<SpriteChangeController>().SetSprite(mark->sprite);
+        icon->node().Get<SpriteChangeController>().SetSprite(mark->sprite, true);
         icon->SetShown(tile._tileType != TileType::MonsterTile || (monster && monster->_hp > 0));
     }
 }

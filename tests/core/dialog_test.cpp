@@ -81,6 +81,7 @@ TEST_F(DialogTest, EachAnswerToThePopupRunsItsCallbackClosesItAndFreesTheBackKey
         TapCorner();
         EXPECT_EQ(_trace, test.trace);
     }
+    EXPECT_EQ(_log.Count("Removing the back handler of PopupUIController"), 3) << "one for each button pressed";
 }
 
 TEST_F(DialogTest, TheLoadingOverlayTakesThePressesWhileItIsUp) {

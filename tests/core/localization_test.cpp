@@ -33,6 +33,10 @@ TEST_F(LocalizationTest, LabelsFillThemselvesInTheStoredLanguageAndAMissingIdCha
                          <TextLocalizationController _isFixedFont="true"/>
                      </Node>
                      <Node id="Missing" name="Title" prefab="Prefab/UI/Label" label="NOPE"><Text text="kept"/></Node>
+                     <Node id="Empty" name="Gold" prefab="Prefab/UI/Label"><Text text="12"/></Node>
+                     <Node id="Filled" prefab="Prefab/UI/Label">
+                         <TextLocalizationController _isDefaultSet="false"/>
+                     </Node>
                  </Node>)");
     EXPECT_EQ(TextOf("#Plain"), "안녕");
     EXPECT_EQ(TextOf("#Fixed"), "안녕");
@@ -40,6 +44,13 @@ TEST_F(LocalizationTest, LabelsFillThemselvesInTheStoredLanguageAndAMissingIdCha
     EXPECT_NE(Find("#Fixed").Get<Text>().font(), "UI/Font/GodoB");
     EXPECT_EQ(TextOf("#Missing"), "kept");
     EXPECT_EQ(_log.Count("ID does not exist. : NOPETitle"), 1);
+
+    // An empty id is looked up like any other; a label that code fills says so, and only takes the font.
+    EXPECT_EQ(TextOf("#Empty"), "12");
+    EXPECT_NE(Find("#Empty").Get<Text>().font(), "UI/Font/GodoB");
+    EXPECT_EQ(_log.Count("ID does not exist. : Gold"), 1);
+    EXPECT_EQ(Find("#Filled").Get<Text>().font(), "UI/Font/GodoB");
+    EXPECT_EQ(_log.errorCount(), 2);
 }
 
 TEST_F(LocalizationTest, EnglishHasEveryStringThatTheConstantsName) {
@@ -59,7 +70,8 @@ TEST_F(LocalizationTest, EnglishHasEveryStringThatTheConstantsName) {
 TEST_F(LocalizationTest, AChestsContentsAreNamedAndLinedUp) {
     std::string texts;
     for (const char* name : {"ChestText", "ChanceForText", "BottomRarityText", "SwungDashText", "TopRarityText"}) {
-        texts += fmt::format(R"(<Node name="{}" prefab="Prefab/UI/Label" pivot="Left"><Text text="~"/></Node>)", name);
+        texts += fmt::format(R"(<Node name="{}" prefab="Prefab/UI/Label" pivot="Left"><Text text="~"/>{}</Node>)", name,
+                             R"(<TextLocalizationController _isDefaultSet="false"/>)");
     }
     LoadScene(fmt::format(R"(<Node id="Line" prefab="Prefab/UI/Canvas">{}</Node>)", texts));
     const auto text = [this](const char* name) -> Text& { return Find("#Line").Get<Text>(name); };

@@ -103,6 +103,35 @@ TEST_F(AdvertisingTest, EverySecondRunEndShowsASilentInterstitialThatRespectsThe
     }
 }
 
+// The debug log hears every report of the advertising service, and the count of run ends names its showings; a time
+// trial's record counts silently.
+TEST_F(AdvertisingTest, TheServicesReportsAndTheRunEndsShowingsReachTheLog) {
+    StartAdvertising();
+    EXPECT_EQ(_log.Count("HandleAdLoaded event received"), 1);
+    AskForVideo();
+    Wait(0.5f);
+    Pause();
+    Resume();
+    EXPECT_EQ(_log.Count("HandleRewardBasedVideoLeftApplication event received"), 1);
+    CloseCard();
+
+    AdMobManager& interstitials = AdMobManager::GetSharedInstance();
+    for (const bool isRecord : {false, true}) {
+        EXPECT_FALSE(EndRun());
+        isRecord ? interstitials.CountTimeTrialRecord() : interstitials.CountRunEnd();
+        ASSERT_TRUE(ServiceScreen::IsAnyOpen());
+        CloseCard();
+        Wait(1.2f);
+    }
+    EXPECT_EQ(_log.Count("Play Interstitial"), 1);
+    EXPECT_EQ(_log.Count("HandleAd"), 1) << "the service's own interstitial is never shown";
+
+    Quit();
+    FailEveryLoad();
+    StartAdvertising();
+    EXPECT_EQ(_log.Count("HandleFailedToReceiveAd event received with message: loads are set to fail"), 1);
+}
+
 class GameServicesTest : public DialogTest {
 protected:
     static std::string Row(int index, std::string_view child) {

@@ -78,6 +78,11 @@ TEST_F(PlayUITest, APanelAndAMapIconFollowTheNextMonsterUntilItDies) {
     EXPECT_NEAR(RectOf("_minimapTileTypeImage[0]").anchoredPosition().y, ahead / 50 * 535, 0.1f);
     EXPECT_EQ(RectOf("_minimapUI").anchoredPosition().x, 46);
     EXPECT_TRUE(Shows("_minimapTileTypeImage[0]"));
+    for (int icon = 0; icon < 10; ++icon) {
+        const std::string field = fmt::format("_minimapTileTypeImage[{}]", icon);
+        if (!Shows(field)) continue;
+        EXPECT_EQ(RectOf(field).size(), Vec2(46)) << "the picture's own size, the strip's width: " << field;
+    }
 
     _pilot.Jump(Aim::Fatality);
     Wait(1.5f);

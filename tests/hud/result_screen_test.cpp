@@ -46,6 +46,19 @@ TEST_F(ResultScreenTest, LeadsToANewRunOrToTheLobbyAndIsLeftOnce) {
     EXPECT_EQ(_log.Count("Go To Main = true"), 1);
 }
 
+// The lobby's counter lies under its hidden menu until the scene is reloaded, but it is already right.
+TEST_F(ResultScreenTest, TheLobbysCounterTakesTheRunsGoldAtTheEnd) {
+    StartRun();
+    Hero().GrantBuff(ShrineType::Gold);
+    _pilot.Jump(Aim::Fatality);
+    Wait(2);
+    ASSERT_GT(CurrentRun()._goldCount, 0) << "the coins have flown to the counter";
+    _pilot.Jump(Aim::Miss);
+    Until(kResult);
+    EXPECT_EQ(TextOf("GameUIController._goldText"), std::to_string(CurrentRun()._goldCount));
+    EXPECT_EQ(TextOf("GameUIController._goldText"), std::to_string(Gold()));
+}
+
 TEST_F(ResultScreenTest, TheRunsChestsAreOpenedFirstInTheirOrder) {
     StartRun();
     const std::vector chests{ChestType::Small, ChestType::Great, ChestType::Epic};

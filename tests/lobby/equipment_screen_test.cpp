@@ -13,6 +13,7 @@
 #include "gameplay/world/background_manager.h"
 #include "gameplay/world/camera_controller.h"
 #include "lobby/lobby_test.h"
+#include "platform/base/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_view.h"
@@ -289,6 +290,26 @@ TEST_F(EquipmentScreenTest, TheBraceletTakesThePlaceOfThePieces) {
             EXPECT_EQ(IsShown(Field(part)), type != Bracelet) << part;
         }
     }
+}
+
+// Only damaged data holds a negative count: the gem shows level 0, promises nothing and raises nothing.
+TEST_F(EquipmentScreenTest, AGemCountBelowZeroStandsAtLevelZeroAndGivesNoBonus) {
+    const auto attackWith = [this](int redGems) {
+        store().SetInt("TimeTrialGemCount3", redGems);
+        Launch();
+        Open(kCharacterTab);
+        return std::stoi(TextOf("CharacterStatUICtrl._statText[1]"));
+    };
+    const int attackAtLevelOne = attackWith(0);
+    EXPECT_EQ(attackWith(-4), attackAtLevelOne - 1) << "level 1 adds 2% and rounds up";
+
+    Back();
+    Tap(kLobbyTab);
+    ChooseTab(Bracelet);
+    const std::string row = Field("_braceletUICtrl/Gem3/");
+    EXPECT_EQ(TextOf(row + "LevelText"), Localized("LVUP_LEVEL") + " 0");
+    EXPECT_EQ(TextOf(row + "StatText0"), "- " + ReplaceAll(Localized("OPTION_GEM_4"), "*Number", "0%"));
+    EXPECT_EQ(TextOf(row + "LevelGauge/HpText"), "0 / 15");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/text/localization_manager.h"
 #include "lobby/chest_test.h"
+#include "lobby/dungeon/instant_dungeon_select_ui_controller.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/ui/button.h"
@@ -152,6 +153,20 @@ TEST_P(LanguagesTest, EveryLobbyScreenFitsItsTexts) {
     ASSERT_TRUE(PopupSays("POPUP_ANDROID_QUIT_TEXT"));
     Inspect("the question to quit");
     Back();
+
+    // Its texts are English in every language.
+    Find("InstantDungeonSelectUIController").Get<InstantDungeonSelectUIController>().SetOnOffInstantDungeonUI(true);
+    Wait(1);
+    for (const std::string_view title : {"RIVER OF FLAME", "TEST RIVER OF FLAME"}) {
+        if (title != "RIVER OF FLAME") Open("InstantDungeonSelectUIController._rightButton");
+        Inspect(title);
+        EXPECT_EQ(TextOf("InstantDungeonSelectUIController._titleText"), title);
+        for (const int page : {0, 1}) {
+            EXPECT_EQ(TextOf(fmt::format("InstantDungeonSelectUIController._tapToStartButton[{}]", page)),
+                      "TAP TO ENTER");
+        }
+    }
+    Open("InstantDungeonSelectUIController._backButton");
 
     Open(kShopTab);
     Inspect("chest shop");

@@ -148,8 +148,14 @@ TEST_F(ModesTest, OnlyTheFirstPageOfTheDungeonChooserStartsARun) {
     Back();
     EXPECT_EQ(Mode(), GameMode::Normal);
 
+    // The chooser has no back handler of its own: the key asks the lobby's question.
     showChooser();
     Back();
+    Wait(0.5f);
+    EXPECT_TRUE(PopupSays("POPUP_ANDROID_QUIT_TEXT"));
+    EXPECT_TRUE(IsShown("InstantDungeonSelectUIController"));
+    Tap("PopupUIController._cancelButton");
+    Open("InstantDungeonSelectUIController._backButton");
     EXPECT_FALSE(IsShown("InstantDungeonSelectUIController"));
 
     showChooser();

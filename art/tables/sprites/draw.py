@@ -81,8 +81,10 @@ class Sprite:
     everything in the same group. The other operations paint exactly what they are given.
     """
 
-    def __init__(self, width, height, borders=None):
+    def __init__(self, width, height, borders=None, size=None):
+        """`size` is the picture's own size in the game, where that differs from its drawing units."""
         self.width, self.height, self._borders = width, height, borders
+        self._size = size or (width, height)
         self._definitions = {}
         self._contour, self._body = [], []
 
@@ -146,7 +148,7 @@ class Sprite:
         borders = f' data-slice="{" ".join(map(str, self._borders))}"' if self._borders else ""
         definitions = [f'<{tag} id="{name}"{rest}' for (tag, rest), name in self._definitions.items()]
         return "\n".join([
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self._size[0]}" height="{self._size[1]}" '
             f'viewBox="0 0 {self.width} {self.height}"{borders}>',
             "<defs>", *definitions, "</defs>",
             '<g fill="none" fill-rule="evenodd" clip-rule="evenodd" stroke-linejoin="round" stroke-linecap="round">',

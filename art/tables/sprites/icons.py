@@ -84,8 +84,12 @@ ICONS = {
 }
 
 
+# The minimap shows its pins at their own size.
+MAP_PIN_SIZE = (46, 46)
+
+
 def sprites():
     for name, motif in ICONS.items():
-        s = Sprite(96, 96)
+        s = Sprite(96, 96, size=MAP_PIN_SIZE if name.startswith("Map") else None)
         motif(s)
         yield name, s

@@ -8,8 +8,10 @@ namespace {
 constexpr int kFirstStep = 15;
 constexpr float kStepGrowth = 1.08f;
 
+// A count below zero, which only damaged data can hold, stands below the first level and gives no bonus.
 template <class Number>
 GemLevel Climb(Number count) {
+    if (count < 0) return {0, 0, kFirstStep};
     int level = 1;
     int step = kFirstStep;
     while (count >= static_cast<Number>(step)) {

@@ -2,7 +2,8 @@
 
 namespace ostrela {
 
-// Where a count of time-trial gems stands: at `level`, with `progress` of the `step` gems that lead to the next.
+// Where a count of time-trial gems stands: at `level`, with `progress` of the `step` gems that lead to the next. A
+// negative count stands at level 0, whose bonus is none, with an empty gauge.
 struct GemLevel {
     int level = 1;
     float progress = 0;

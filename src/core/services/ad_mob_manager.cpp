@@ -22,10 +22,19 @@ void AdMobManager::OnCreate() {
 }
 
 void AdMobManager::CountRunEnd() {
-    if (++_interstitialCoolTime < kRunEndsPerInterstitial) return;
+    if (!CountUp()) return;
     Log::Debug("Play Interstitial");
     SetOnInterstitialAd();
+}
+
+void AdMobManager::CountTimeTrialRecord() {
+    if (CountUp()) SetOnInterstitialAd();
+}
+
+bool AdMobManager::CountUp() {
+    if (++_interstitialCoolTime < kRunEndsPerInterstitial) return false;
     _interstitialCoolTime = 0;
+    return true;
 }
 
 void AdMobManager::SetOnInterstitialAd() {
@@ -40,7 +49,7 @@ void AdMobManager::CreateInterstitial() {
     ad.failedToLoad.Add({this, [](const std::string& why) { Log::Debug("Interstitial Ad Load Failed : {}", why); }});
     ad.opened.Add({this, &AdMobManager::HandleOpened});
     ad.closed.Add({this, &AdMobManager::HandleClosed});
-    ad.Load();
+    ad.Load(_interstitialViewRequest);
     _interstitialAd = &ad;
 }
 

@@ -14,6 +14,7 @@ RewardedAdManager& RewardedAdManager::GetSharedInstance() {
 }
 
 void RewardedAdManager::OnCreate() {
+    RequestInterstitial();
     Advertisement& video = node().Add<Advertisement>(Advertisement::Kind::RewardedVideo, Setting(Constants::ADMOB_ID),
                                                      Setting(Constants::REWARD_VIDEO_ID));
     video.loaded.Add({this, [] { Log::Debug("HandleRewardBasedVideoLoaded event received"); }});
@@ -24,12 +25,28 @@ void RewardedAdManager::OnCreate() {
                         }});
     video.failedToLoad.Add({this, &RewardedAdManager::HandleFailedToLoad});
     video.closed.Add({this, &RewardedAdManager::HandleClosed});
+    video.leftApplication.Add({this, [] { Log::Debug("HandleRewardBasedVideoLeftApplication event received"); }});
     rewardBasedVideo = &video;
     RequestRewardBasedVideo();
 }
 
+void RewardedAdManager::RequestInterstitial() {
+    Advertisement& ad = Node::Create("Interstitial", &node())
+                            .Add<Advertisement>(Advertisement::Kind::Interstitial, Setting(Constants::ADMOB_ID),
+                                                Setting(Constants::INTERSTITIAL_ID));
+    ad.loaded.Add({this, [] { Log::Debug("HandleAdLoaded event received"); }});
+    ad.failedToLoad.Add({this, [](const std::string& message) {
+                             Log::Debug("HandleFailedToReceiveAd event received with message: {}", message);
+                         }});
+    ad.opened.Add({this, [] { Log::Debug("HandleAdOpened event received"); }});
+    ad.closed.Add({this, [] { Log::Debug("HandleAdClosed event received"); }});
+    ad.leftApplication.Add({this, [] { Log::Debug("HandleAdLeavingApplication event received"); }});
+    ad.Load(AdRequest{});
+    interstitial = &ad;
+}
+
 void RewardedAdManager::RequestRewardBasedVideo() {
-    rewardBasedVideo->Load();
+    rewardBasedVideo->Load(AdRequest{});
 }
 
 void RewardedAdManager::ShowVideoAds(VoidCallback finishCallback, VoidCallback failedCallback) {

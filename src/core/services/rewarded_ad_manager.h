@@ -9,7 +9,8 @@ namespace ostrela {
 
 class Advertisement;
 
-// Keeps one rewarded video loaded and shows it on request.
+// Keeps one rewarded video loaded and shows it on request. It also loads an interstitial of its own, which nothing
+// shows: only its reports reach the log.
 class RewardedAdManager : public Component {
 public:
     using VoidCallback = Callback<>;
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void RequestInterstitial();
     void RequestRewardBasedVideo();
     void HandleClosed();
     void HandleFailedToLoad(const std::string& message);
@@ -28,6 +30,7 @@ private:
 
     static inline Ref<RewardedAdManager> _sharedInstance;
 
+    Ref<Advertisement> interstitial;
     Ref<Advertisement> rewardBasedVideo;
     // From the showing of a video until it closes or a load fails.
     bool _isRewardedPlaying = false;

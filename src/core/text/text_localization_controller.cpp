@@ -14,7 +14,7 @@ void TextLocalizationController::Describe(Fields& fields) {
 }
 
 void TextLocalizationController::OnCreate() {
-    if (_isDefaultSet && !_id.empty()) {
+    if (_isDefaultSet) {
         SetLocalizedText(_id);
     } else if (!_isFixedFont) {
         Label().SetFont(LocalizationManager::GetSharedInstance().GetCurrentLocalFont());

@@ -9,8 +9,9 @@ namespace ostrela {
 
 class Text;
 
-// Fills a text from a string id when it is created. Without an id, or without `_isDefaultSet`, it only gives the text
-// the language's font.
+// Fills a text from a string id when it is created, unless `_isDefaultSet` is false: then it only gives the text the
+// language's font. With `_isDefaultSet` an empty id is a missing one, which the log reports, so a text that code fills
+// clears it.
 class TextLocalizationController : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/fault.h"
 #include "platform/base/log.h"
 #include "platform/scene/input.h"
 #include "platform/services/service_screen.h"
@@ -17,10 +18,10 @@ void AndroidBackButtonManager::SetBackButtonEvent(VoidCallback backButtonEvent) 
 }
 
 void AndroidBackButtonManager::RemoveBackButtonEvent(const VoidCallback& backButtonEvent) {
+    const Object* owner = backButtonEvent.owner();
+    Log::Debug("Removing the back handler of {}", owner ? TypeName(typeid(*owner)) : "a gone object");
     const auto found = std::ranges::find(_backButtonEventList, backButtonEvent);
-    if (found == _backButtonEventList.end()) return;
-    Log::Debug("Removing back handler {} of {}", found - _backButtonEventList.begin() + 1, _backButtonEventList.size());
-    _backButtonEventList.erase(found);
+    if (found != _backButtonEventList.end()) _backButtonEventList.erase(found);
 }
 
 void AndroidBackButtonManager::ClearBackButtonEvent() {

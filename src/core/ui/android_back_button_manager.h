@@ -16,7 +16,7 @@ public:
     static inline Ref<AndroidBackButtonManager> _sharedInstance;
 
     void SetBackButtonEvent(VoidCallback backButtonEvent);
-    // Removes the lowest equal handler, so it must be a member function and not a lambda.
+    // Logs the handler's owner, and removes the lowest equal handler, so it must be a member function and not a lambda.
     void RemoveBackButtonEvent(const VoidCallback& backButtonEvent);
     void ClearBackButtonEvent();
 

@@ -1,7 +1,5 @@
 #include "lobby/dungeon/instant_dungeon_select_ui_controller.h"
 
-#include "core/text/localization_manager.h"
-#include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
 #include "gameplay/run/game_manager.h"
 #include "lobby/hub/game_ui_controller.h"
@@ -14,8 +12,8 @@
 namespace ostrela {
 namespace {
 
-constexpr std::array<std::string_view, InstantDungeonSelectUIController::kPageCount> kTitleIds{"DUNGEON_TITLE_0",
-                                                                                               "DUNGEON_TITLE_1"};
+constexpr std::array<std::string_view, InstantDungeonSelectUIController::kPageCount> kTitles{"RIVER OF FLAME",
+                                                                                             "TEST RIVER OF FLAME"};
 constexpr float kPageWidth = 640;
 
 }  // namespace
@@ -40,9 +38,7 @@ void InstantDungeonSelectUIController::OnCreate() {
 
 void InstantDungeonSelectUIController::SetOnOffInstantDungeonUI(bool isOn) {
     SetShown(isOn);
-    BackKey().RemoveBackButtonEvent({this, &InstantDungeonSelectUIController::Close});
     if (!isOn) return;
-    BackKey().SetBackButtonEvent({this, &InstantDungeonSelectUIController::Close});
     Restart("KeepRefreshed", KeepRefreshed());
     // Closing it in the middle of a turn has left both arrows hidden.
     SetIndex(0);
@@ -64,7 +60,7 @@ void InstantDungeonSelectUIController::SetIndex(int index) {
 
 Sequence InstantDungeonSelectUIController::TurnToPage(int index) {
     (index == 0 ? _leftButton : _rightButton)->SetShown(false);
-    Localize(*_titleText, kTitleIds.at(index));
+    _titleText->SetText(kTitles.at(index));
     for (int page = 0; page < kPageCount; ++page) {
         Node& picture = _instantDungeonUI[page]->node();
         const float x = static_cast<float>(page - index) * kPageWidth;
@@ -83,7 +79,7 @@ Sequence InstantDungeonSelectUIController::KeepRefreshed() {
 
 void InstantDungeonSelectUIController::RefreshInstantDungeonTime() {
     _tapToStartButton[0]->SetInteractable(true);
-    Localize(*_tapToStartButtonText, "DUNGEON_TAP_TO_ENTER");
+    _tapToStartButtonText->SetText("TAP TO ENTER");
 }
 
 }  // namespace ostrela

@@ -11,7 +11,8 @@ class Image;
 class Text;
 
 // A chooser of dungeons with a page for each. While the lava dungeon is the only one, the lobby's button starts it
-// directly and nothing opens this screen; its second page leads back to the lobby.
+// directly and nothing opens this screen; its second page leads back to the lobby. Its texts are the same English in
+// every language, and it leaves the back key to the screen beneath it.
 class InstantDungeonSelectUIController final : public Component {
 public:
     static constexpr int kPageCount = 2;

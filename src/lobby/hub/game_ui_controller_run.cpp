@@ -80,6 +80,7 @@ void GameUIController::ChangeGameOverUI() {
     const GameMode mode = _gameMgr->_gameMode;
     if (mode != GameMode::TimeTrial) {
         CameraRig().SetOnOffCamera(false);
+        RefreshGoldText();
         PlayUI()._myRecordUICtrl->SetOffRecordUI();
         PlayUI()._gameOverUICtrl->SetOnOffGameOverUI(true);
     }

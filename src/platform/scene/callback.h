@@ -30,6 +30,8 @@ public:
     }
 
     explicit operator bool() const { return static_cast<bool>(_owner); }
+    // Empty once the owner is gone.
+    const Object* owner() const { return _owner.get(); }
 
     void operator()(Args... args) const {
         if (!_owner) return;

@@ -13,7 +13,7 @@ constexpr float kVideoSeconds = 3;
 Advertisement::Advertisement(Kind kind, std::string applicationId, std::string unitId)
     : _kind(kind), _applicationId(std::move(applicationId)), _unitId(std::move(unitId)) {}
 
-void Advertisement::Load() {
+void Advertisement::Load(const AdRequest& /*request*/) {
     CallNextFrame({this, &Advertisement::FinishLoading});
 }
 
@@ -26,6 +26,7 @@ void Advertisement::FinishLoading() {
 
 void Advertisement::Show() {
     if (!std::exchange(_isLoaded, false)) return;
+    _isShowing = true;
     const float lockedSeconds = _kind == Kind::RewardedVideo ? kVideoSeconds : 0;
     ServiceScreen::Open("Prefab/Services/Advertisement", lockedSeconds)
         .closed.Add({this, &Advertisement::ReportClosing});
@@ -37,7 +38,12 @@ void Advertisement::ReportOpening() {
     if (_kind == Kind::RewardedVideo) started();
 }
 
+void Advertisement::OnPause(bool isPaused) {
+    if (isPaused && _isShowing) leftApplication();
+}
+
 void Advertisement::ReportClosing() {
+    _isShowing = false;
     if (_kind == Kind::RewardedVideo) rewarded(1, "reward");
     closed();
 }

@@ -7,6 +7,10 @@
 
 namespace ostrela {
 
+// What a load asks the advertising service for. The offline service serves its one card to every request, so a request
+// carries nothing more; it stands where a networked service would take its targeting.
+struct AdRequest {};
+
 // One unit of the advertising service. The service is offline: what it shows is a card with the game's own art. A load
 // is good for one showing, and every event comes on a later frame than the call that led to it.
 class Advertisement final : public Component {
@@ -23,13 +27,16 @@ public:
     Event<> started;
     Event<int, const std::string&> rewarded;
     Event<> closed;
+    // The player left the game, the window losing its focus, while the advertisement was up.
+    Event<> leftApplication;
 
-    void Load();
+    void Load(const AdRequest& request);
     bool isLoaded() const { return _isLoaded; }
     // Does nothing unless it is loaded.
     void Show();
 
 private:
+    void OnPause(bool isPaused) override;
     void FinishLoading();
     void ReportOpening();
     void ReportClosing();
@@ -38,6 +45,7 @@ private:
     std::string _applicationId;
     std::string _unitId;
     bool _isLoaded = false;
+    bool _isShowing = false;
 };
 
 }  // namespace ostrela
