@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "driver/target.h"
 #include "gameplay/monsters/monster_controller.h"
 #include "platform/render/screen.h"
 #include "support/near.h"
@@ -7,6 +10,13 @@ namespace ostrela {
 namespace {
 
 using enum GameManager::TutorialPhase;
+using testing::AllOf;
+using testing::Ge;
+using testing::Lt;
+
+// The start platform brings the valley's stretches up to here.
+constexpr float kFirstForestPiece = 44.5f;
+constexpr float kForestPieceLength = 30;
 
 class Tutorial : public RunTest {
 protected:
@@ -26,6 +36,20 @@ protected:
         Wait(seconds);
         Release();
         _pilot.WaitForTurn();
+    }
+
+    // Put back after a fall, he finds the forest laid out again from 20 behind him. While the start platform stands,
+    // the strip keeps to whole pieces after the platform's own stretches of valley, which it would otherwise overlap.
+    static void ExpectTheForestAroundHim() {
+        const std::vector<float> pieces = ForestPieces();
+        ASSERT_FALSE(pieces.empty());
+        const float behind = HeroPosition().z - pieces.front();
+        if (FindTarget("StartTileDestroyer")) {
+            EXPECT_THAT(behind, AllOf(Ge(20), Lt(50)));
+            EXPECT_NEAR(std::remainder(pieces.front() - kFirstForestPiece, kForestPieceLength), 0, 0.01f);
+        } else {
+            EXPECT_NEAR(behind, 20, 0.01f);
+        }
     }
 
     void JumpUntil(GameManager::TutorialPhase phase) {
@@ -88,6 +112,7 @@ TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
         Wait(1);
         ASSERT_EQ(Phase(), phase);
         EXPECT_EQ(IsCaptionShown(), phase == FatalityAttackPhase) << "only the Fatality's task is told again";
+        ExpectTheForestAroundHim();
         EXPECT_THAT(HeroPosition(), IsWithin(0.01f, position));
         EXPECT_EQ(TargetTile()->_index, target);
         EXPECT_EQ(Hero()._playerHp, 100);
