@@ -43,7 +43,7 @@ void BossStageController::PickSafeFloor() {
     Hud().SetOnOffAttackUpUI(false, 0, 0);
     SinkSafeFloors();
     std::ranges::stable_sort(_floorList,
-                             [this](const Ref<Node>& a, const Ref<Node>& b) { return floorSorting(*a, *b) < 0; });
+                             [](const Ref<Node>& a, const Ref<Node>& b) { return floorSorting(*a, *b) < 0; });
     // A boss who has fallen has started the clear sequence already; before the last turn the next one is still laid
     // out around his corpse.
     if (_bossStageTurn == kTurnLimit) {
