@@ -1,8 +1,11 @@
 #include "support/run_test.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/constants.h"
+#include "gameplay/world/background_manager.h"
 #include "platform/base/fault.h"
 
 namespace ostrela {
@@ -72,6 +75,15 @@ std::vector<const TargetTileController*> RunTest::Tiles() {
     std::vector<const TargetTileController*> tiles;
     for (const Ref<Node>& tile : CurrentRun().GetTileTransform()) tiles.push_back(&tile->Get<TargetTileController>());
     return tiles;
+}
+
+std::vector<float> RunTest::ForestPieces() {
+    std::vector<float> pieces;
+    for (const auto& child : BackgroundManager::_sharedInstance->node().children()) {
+        if (child->name() == "Forest_Repeat") pieces.push_back(child->position().z);
+    }
+    std::ranges::sort(pieces);
+    return pieces;
 }
 
 }  // namespace ostrela

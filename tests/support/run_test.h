@@ -38,6 +38,8 @@ protected:
     void WaitForHero(HeroState state);
     static Vec3 HeroPosition() { return Hero().node().position(); }
     static std::vector<const TargetTileController*> Tiles();
+    // Where the forest's strip of scenery lies along the path, hindmost first.
+    static std::vector<float> ForestPieces();
 
     Autopilot _pilot{*this};
 };

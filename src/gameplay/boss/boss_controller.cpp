@@ -113,7 +113,7 @@ Sequence BossController::AttackAction() {
     _animation->CrossFade(kLeapClip);
     co_await Seconds(2);
     _attackCollider->SetEnabled(true);
-    Tween(node()).Move(target, 0.5f, Ease::Linear);
+    Tween(node()).Named("BossAttack").Move(target, 0.5f, Ease::Linear);
     co_await Seconds(0.5f);
 
     _attackCollider->SetEnabled(false);

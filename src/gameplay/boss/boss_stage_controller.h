@@ -30,6 +30,8 @@ public:
     void PlayBossStageAction();
     // By the boss's charge, which is the cue for a hero who stands on it to strike.
     void DestroyFloor(Node& floor);
+    // The order in which the floors are drawn from: negative when `a` lies more nearly ahead of the hero than `b`.
+    static int floorSorting(const Node& a, const Node& b);
 
     void BossStageClear();
     void BossStageFailed();

@@ -42,9 +42,14 @@ Ref<Node> PlaceMarker(Node& marker, std::vector<Ref<Node>>& bag) {
 void BossStageController::PickSafeFloor() {
     Hud().SetOnOffAttackUpUI(false, 0, 0);
     SinkSafeFloors();
-    // A boss who has fallen has started the clear sequence already.
-    if (_bossCtrl->_hp <= 0) return;
-    if (_bossStageTurn == kTurnLimit) return BossStageFailed();
+    std::ranges::stable_sort(_floorList,
+                             [](const Ref<Node>& a, const Ref<Node>& b) { return floorSorting(*a, *b) < 0; });
+    // A boss who has fallen has started the clear sequence already; before the last turn the next one is still laid
+    // out around his corpse.
+    if (_bossStageTurn == kTurnLimit) {
+        if (_bossCtrl->_hp > 0) BossStageFailed();
+        return;
+    }
 
     _isSafeLanding = _isAttack2X = _isAttack3X = _isHeal = false;
     _landingFloor = nullptr;
@@ -61,11 +66,16 @@ void BossStageController::SinkSafeFloors() {
     _safeFloorList.clear();
 }
 
+// By how far each lies from straight ahead of the hero.
+int BossStageController::floorSorting(const Node& a, const Node& b) {
+    const Node& hero = Hero().node();
+    const float angleA = AngleBetween(a.position() - hero.position(), hero.forward());
+    const float angleB = AngleBetween(b.position() - hero.position(), hero.forward());
+    return angleA < angleB ? -1 : angleA > angleB ? 1 : 0;
+}
+
 void BossStageController::DrawSafeFloors() {
     const Node& hero = Hero().node();
-    std::ranges::stable_sort(_floorList, {}, [&hero](const Ref<Node>& floor) {
-        return AngleBetween(floor->position() - hero.position(), hero.forward());
-    });
     const auto candidatesAmong = [&](size_t count) {
         std::vector<Ref<Node>> candidates;
         std::copy_if(_floorList.begin(), _floorList.begin() + static_cast<ptrdiff_t>(count),
@@ -140,8 +150,6 @@ Sequence BossStageController::StageAction() {
     PlaySound("Rise Platform");
     if (_isSafeLanding) ArenaFloor::Lift(Hero().node(), ArenaFloor::kHeight);
     co_await Seconds(1.5f);
-    // Seen from so near, they would hide the charge.
-    HideBonusMarkers();
     CameraRig().SetBossStageBattleAngle(_bossCtrl->node());
     _bossCtrl->Attack();
 }

@@ -202,7 +202,7 @@ private:
     void CountDownFatalityBuff();
 
     // Event tiles.
-    void StepOntoEventTile();
+    void StepOntoEventTile(bool isCrouched);
     Sequence WaypointAction();
     Sequence ShrineAction(ShrineType kind);
     Sequence TakePrize(Callback<> grant);

@@ -42,19 +42,21 @@ Sequence PlayerController::WaypointAction() {
     AskForNextTarget();
 }
 
-void PlayerController::StepOntoEventTile() {
+// He lands on a key or the wheel in a crouch, as on a monster, and at once rises to cheer.
+void PlayerController::StepOntoEventTile(bool isCrouched) {
     Halt(PlayerState::GetEventTile);
     _cameraCtrl->SetFatalityAngle();
-    Lower();
-    Cheer();
+    if (isCrouched) Crouch();
 }
 
 void PlayerController::ShrineState(ShrineType kind) {
+    StepOntoEventTile(false);
     Start(ShrineAction(kind));
 }
 
 Sequence PlayerController::ShrineAction(ShrineType kind) {
-    StepOntoEventTile();
+    Lower();
+    Cheer();
     co_await Seconds(0.5f);
     _nextTargetTransform->Child("Obelisk2/ShrineAnimationAnchor").SetShown(false);
     GrantShrine(kind);
@@ -76,7 +78,8 @@ void PlayerController::GrantShrine(ShrineType kind) {
 
 // A chest, a key and the wheel differ only in what they give.
 Sequence PlayerController::TakePrize(Callback<> grant) {
-    StepOntoEventTile();
+    Lower();
+    Cheer();
     co_await Seconds(1);
     grant();
     _nextTargetTransform->SetShown(false);
@@ -91,14 +94,17 @@ void PlayerController::FindChestState(ChestType kind) {
         GameDataManager::AddAchievementCount(kind == ChestType::Small ? AchievementID::RiverOfFlame_Get_Small_Chest
                                                                       : AchievementID::RiverOfFlame_Get_Large_Chest);
     }
+    StepOntoEventTile(false);
     Start(TakePrize({this, [this, kind] { GrantChest(kind); }}));
 }
 
 void PlayerController::TicketGetState(int count) {
+    StepOntoEventTile(true);
     Start(TakePrize({this, [this, count] { GrantTickets(count); }}));
 }
 
 void PlayerController::LandingWheelOfFortune(int outcome) {
+    StepOntoEventTile(true);
     Start(TakePrize({this, [this, outcome] { GrantWheelPrize(outcome); }}));
 }
 

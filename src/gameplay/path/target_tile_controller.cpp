@@ -174,7 +174,8 @@ Sequence TargetTileController::RemoveOncePassed() {
     } while (!isPassed());
 
     CurrentRun().RemoveTile(node());
-    if (_monsterObj) _monsterObj->Destroy();
+    // Only a monster tile's monster stands apart from its tile; what stands on the others goes with them.
+    if (_tileType == TileType::MonsterTile && _monsterObj) _monsterObj->Destroy();
     node().Destroy();
 }
 

@@ -158,7 +158,6 @@ Sequence GameManager::FinishTutorial() {
     for (const Ref<Node>& tile : _tileTransformList) tile->Get<TargetTileController>()._index = 0;
     Hero()._currTileIndex = 0;
     _currTargetIndex = _createdIndex = 1;
-    Hud().SetProgressUI();
     Hero().GetNextTarget().Destroy();
     StandOnNewestTile();
     GenerateTargetTile();
@@ -181,8 +180,6 @@ Sequence GameManager::RetryTutorialAction() {
     Hero().ReviveTutorialDieState();
     SetTarget(false);
     _backgroundManager->RepositionBackgroundTile();
-    // A player who falls at the very first jump has only tapped, and needs to be told again to hold.
-    if (_tutorialPhase == FixedJumpPhase) Show(Caption::Press);
     if (_tutorialPhase == FatalityAttackPhase) {
         Show(Caption::TryFatality);
         NewestTile().Child("Arrow").SetShown(true);

@@ -36,6 +36,13 @@ constexpr float kRecycleDistance = 50;
 constexpr float kNoFogStart = 200;
 constexpr float kNoFogEnd = 300;
 
+void LayStrip(const std::deque<Ref<Node>>& pieces, const Strip& strip, float z) {
+    for (const Ref<Node>& piece : pieces) {
+        piece->SetPosition({strip.firstPosition.x, strip.firstPosition.y, z});
+        z += strip.pieceLength;
+    }
+}
+
 }  // namespace
 
 void BackgroundManager::Describe(Fields& fields) {
@@ -62,27 +69,30 @@ Node* BackgroundManager::InitThemeBackground(BackgroundTheme theme) {
         Spawn("Prefab/Background/InstantDungeonLava/Boss_Lava_End", kLavaEndPosition).SetParent(&node());
     }
     if (theme != BackgroundTheme::Forest) return nullptr;
-    return &Spawn("Prefab/Background/Forest/Forest_Platform", kStartPlatformPosition);
+    _startPlatform = &Spawn("Prefab/Background/Forest/Forest_Platform", kStartPlatformPosition);
+    return _startPlatform.get();
 }
 
 void BackgroundManager::SetThemeWaypointStart() {
     if (_backgroundTheme != BackgroundTheme::TimeTrial) LayStripFrom(-kStripBehind);
 }
 
-// By whole pieces, so that the strip still matches the start platform's own stretch of valley.
+// Piece k goes to (-15, -12, hero z - 20 + 30 k) as in the forest, whatever the theme. Two strips would then not meet
+// the scenery beside them and keep to whole pieces of their own: the forest's while the start platform, with its own
+// stretch of valley, still stands, and the lava's, whose pieces are longer.
 void BackgroundManager::RepositionBackgroundTile() {
+    const float wanted = Hero().node().position().z - kStripBehind;
+    const bool isOnItsOwn = _backgroundTheme == BackgroundTheme::TimeTrial ||
+                            (_backgroundTheme == BackgroundTheme::Forest && !_startPlatform);
+    if (isOnItsOwn) return LayStrip(_backgroundTile, kStrips[Index(BackgroundTheme::Forest)], wanted);
+
     const float length = kStrips[Index(_backgroundTheme)].pieceLength;
     const float start = _backgroundTile.front()->position().z;
-    const float wanted = Hero().node().position().z - kStripBehind;
     LayStripFrom(start + length * std::floor((wanted - start) / length));
 }
 
 void BackgroundManager::LayStripFrom(float z) {
-    const Strip& strip = kStrips[Index(_backgroundTheme)];
-    for (const Ref<Node>& piece : _backgroundTile) {
-        piece->SetPosition({strip.firstPosition.x, strip.firstPosition.y, z});
-        z += strip.pieceLength;
-    }
+    LayStrip(_backgroundTile, kStrips[Index(_backgroundTheme)], z);
 }
 
 void BackgroundManager::OnFrame() {

@@ -24,6 +24,7 @@ public:
     Node* InitThemeBackground(BackgroundTheme theme);
     // Moves the strip back, to cover the ground that the start platform did.
     void SetThemeWaypointStart();
+    // Lays the strip out again around the hero, who has been put back.
     void RepositionBackgroundTile();
 
     // The lobby's screens switch the run's lighting off, and show their chests in a flat white light.
@@ -45,6 +46,8 @@ private:
     // The hindmost piece first.
     std::deque<Ref<Node>> _backgroundTile;
     Ref<EnvironmentManager> _environmentManager;
+    // Until it is left behind and destroyed.
+    Ref<Node> _startPlatform;
 };
 
 }  // namespace ostrela

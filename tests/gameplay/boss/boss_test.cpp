@@ -11,11 +11,11 @@ namespace {
 
 constexpr float kThrowDistance = 5.4f;
 
-Vec3 TopOf(const Node& floor) {
+}  // namespace
+
+Vec3 BossTest::TopOf(const Node& floor) {
     return floor.position() + ArenaFloor::kHeight * kUp;
 }
-
-}  // namespace
 
 void BossTest::EnterThroughPortal() {
     JumpUntilBeside(TileType::Portal);

@@ -17,6 +17,7 @@ protected:
     void EnterThroughPortal();
     void RunTheCourse();
 
+    static Vec3 TopOf(const Node& floor);
     // The top of the first of the floors that is in reach.
     static std::optional<Vec3> FirstInReach(const std::vector<Ref<Node>>& floors);
     // The sunk floor in reach from which the charge throws the hero nearest to the arena's middle, or farthest from it.

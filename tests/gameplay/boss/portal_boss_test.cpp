@@ -95,6 +95,49 @@ TEST_F(PortalBoss, BeatenHeLeavesHisChestAndTheRunGoesOnToAFreshOne) {
     EXPECT_EQ(StandingFloors(), 60) << "the smashed floors are back";
 }
 
+// The floors of the turn that will not come rise green around his corpse, with their markers, as in any other turn.
+TEST_F(PortalBoss, AKillingBlowStillLaysOutTheNextTurn) {
+    EnterWith(80, 7);
+    while (Boss()._hp > 0) {
+        ASSERT_TRUE(_pilot.LaunchAt(BestFloor()));
+        WaitFor("the end of the turn", [] { return Boss()._hp <= 0 || Hero()._playerState == HeroState::WaitInput; });
+    }
+    ASSERT_LT(Arena()._bossStageTurn, BossStageController::kTurnLimit);
+    Wait(2.5f);
+
+    ExpectSafeFloorsClearOfBoth();
+    for (const Ref<Node>& floor : Arena().safeFloors()) {
+        EXPECT_NE(floor->Get<MeshView>().color(), kWhite);
+        EXPECT_GT(floor->position().y, -4.85f) << "lifted";
+    }
+    for (Node* marked : {Arena().attack2xFloor(), Arena().attack3xFloor(), Arena().healFloor()}) {
+        ASSERT_TRUE(marked);
+        EXPECT_NEAR(marked->position().y, -4.7f, 0.01f);
+        ASSERT_EQ(marked->children().size(), 1u);
+        EXPECT_TRUE(marked->children().front()->isShown());
+    }
+}
+
+// While the boss charges, the markers still show where the bonuses lay; only a multiplier that the hero took is gone.
+TEST_F(PortalBoss, TheChargeLeavesTheMarkersThatTheHeroDidNotTake) {
+    EnterWith(0, 60);
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        const Vec3 landing = BestFloor();
+        const Node* taken = nullptr;
+        for (Node* multiplier : {Arena().attack2xFloor(), Arena().attack3xFloor()}) {
+            if (multiplier && glm::distance(TopOf(*multiplier), landing) < 0.01f) taken = multiplier;
+        }
+        ASSERT_TRUE(_pilot.LaunchAt(landing));
+        WaitFor("the charge", [turn] { return Arena()._bossStageTurn > turn; });
+        Wait(2.2f);
+        for (Node* marked : {Arena().attack2xFloor(), Arena().attack3xFloor(), Arena().healFloor()}) {
+            EXPECT_EQ(marked->children().front()->isShown(), marked != taken);
+        }
+        _pilot.WaitForTurn();
+    }
+}
+
 TEST_F(PortalBoss, EscapesAfterSixChargesAndIsStillWoundedAtTheNextPortal) {
     EnterWith(0, 80);
     int charges = 0;

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -5,6 +6,7 @@
 #include "core/data/game_data_manager.h"
 #include "driver/aiming.h"
 #include "gameplay/hero/player_parameter_controller.h"
+#include "gameplay/hero/ragdoll.h"
 #include "gameplay/path/target_tile_controller.h"
 #include "support/run_test.h"
 
@@ -33,6 +35,17 @@ protected:
         };
         while (!isWheelInReach()) ASSERT_TRUE(_pilot.Jump() && Hero()._currTileIndex < kLastTileToTry);
     }
+
+    // How high his head is, on the whole, in the first tenth of a second after he has landed.
+    float HeadHeightAsHeLands() {
+        constexpr int kFrames = 6;
+        float sum = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Step();
+            sum += Hero().node().Child(kHeadBone).position().y - HeroPosition().y;
+        }
+        return sum / kFrames;
+    }
 };
 
 TEST_F(AutopilotTest, LandsTheBlowThatItAimsFor) {
@@ -56,6 +69,7 @@ TEST_F(AutopilotTest, TakesEveryKindOfEventTile) {
     StartVeteranRun();
     std::set<TileType> taken;
     std::set<ShrineType> shrines;
+    std::map<TileType, float> heads;
     while (taken.size() < 6 || shrines.size() < 4) {
         ASSERT_LT(Hero()._currTileIndex, kLastTileToTry);
         const TargetTileController* event = EventTileBesideTarget();
@@ -71,10 +85,12 @@ TEST_F(AutopilotTest, TakesEveryKindOfEventTile) {
         WaitFor("the landing", [] { return Hero()._playerState != HeroState::Jumping; });
         const bool isEvent =
             Hero()._playerState == HeroState::GetEventTile || Hero()._playerState == HeroState::EntranceBossStage;
+        const float head = HeadHeightAsHeLands();
         ASSERT_TRUE(_pilot.WaitForTurn());
         if (!isEvent) continue;
 
         taken.insert(type);
+        heads[type] = head;
         if (type == TileType::Shrine) {
             shrines.insert(shrine);
             EXPECT_TRUE(shrine == ShrineType::Health || Hero()._earnedShrineList.at(0) == shrine);
@@ -87,6 +103,12 @@ TEST_F(AutopilotTest, TakesEveryKindOfEventTile) {
         }
     }
     EXPECT_TRUE(CurrentRun()._isBossStage);
+    // He lands on a key or the wheel in a crouch, from which he rises to cheer; on a chest or a shrine he cheers at
+    // once.
+    for (const TileType crouched : {TileType::KeyTile, TileType::WheelOfFortune}) {
+        EXPECT_LT(heads[crouched], heads[TileType::Chest] - 0.01f) << EnumName(crouched);
+        EXPECT_LT(heads[crouched], heads[TileType::Shrine] - 0.01f) << EnumName(crouched);
+    }
 }
 
 class WheelTest : public AutopilotTest, public testing::WithParamInterface<int> {};

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "driver/target.h"
 #include "gameplay/monsters/monster_controller.h"
 #include "platform/render/screen.h"
 #include "support/near.h"
@@ -7,6 +10,13 @@ namespace ostrela {
 namespace {
 
 using enum GameManager::TutorialPhase;
+using testing::AllOf;
+using testing::Ge;
+using testing::Lt;
+
+// The start platform brings the valley's stretches up to here.
+constexpr float kFirstForestPiece = 44.5f;
+constexpr float kForestPieceLength = 30;
 
 class Tutorial : public RunTest {
 protected:
@@ -17,6 +27,7 @@ protected:
     }
 
     static GameManager::TutorialPhase Phase() { return CurrentRun()._tutorialPhase; }
+    bool IsCaptionShown() { return IsShown("PlayUIController._tutorialUI"); }
 
     // Holds the touch that long, whatever the arrow and the gauge show.
     void Hold(float seconds) {
@@ -25,6 +36,20 @@ protected:
         Wait(seconds);
         Release();
         _pilot.WaitForTurn();
+    }
+
+    // Put back after a fall, he finds the forest laid out again from 20 behind him. While the start platform stands,
+    // the strip keeps to whole pieces after the platform's own stretches of valley, which it would otherwise overlap.
+    static void ExpectTheForestAroundHim() {
+        const std::vector<float> pieces = ForestPieces();
+        ASSERT_FALSE(pieces.empty());
+        const float behind = HeroPosition().z - pieces.front();
+        if (FindTarget("StartTileDestroyer")) {
+            EXPECT_THAT(behind, AllOf(Ge(20), Lt(50)));
+            EXPECT_NEAR(std::remainder(pieces.front() - kFirstForestPiece, kForestPieceLength), 0, 0.01f);
+        } else {
+            EXPECT_NEAR(behind, 20, 0.01f);
+        }
     }
 
     void JumpUntil(GameManager::TutorialPhase phase) {
@@ -39,9 +64,16 @@ protected:
         for (int step = 1; step <= 6; ++step) EXPECT_EQ(_log.Count(fmt::format("Tutorial Clear = {} Step", step)), 1);
         EXPECT_THAT(HeroPosition(), IsWithin(0.01f, Vec3(0, 0, 135)));
         EXPECT_EQ(TargetTile()->_index, 1);
+        EXPECT_EQ(TextOf("PlayUIController._progressText"), "10") << "the course's count stands until a landing";
 
-        ASSERT_TRUE(_pilot.Jump(Aim::Fatality, 10));
+        const Ref<Node> firstTile = &TargetTile()->node();
+        const Ref<Node> firstMonster = TargetTile()->_monsterObj;
+        ASSERT_TRUE(_pilot.Jump());
+        EXPECT_EQ(TextOf("PlayUIController._progressText"), "1");
+        ASSERT_TRUE(_pilot.Jump(Aim::Fatality, 9));
         EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointPos), 10);
+        EXPECT_FALSE(firstTile) << "tiles go once they lie behind";
+        EXPECT_FALSE(firstMonster) << "a monster tile takes its monster with it";
         EXPECT_FALSE(_pilot.Jump(Aim::Miss)) << "a fall now ends the run";
     }
 };
@@ -52,6 +84,8 @@ TEST_F(Tutorial, HoldsTheFirstChargeAndLeadsThroughEveryLesson) {
     EXPECT_THAT(HeroPosition(), IsWithin(0.01f, Vec3(0, 0, 17)));
 
     JumpUntil(NormalAttackPhase);
+    const Ref<Node> lessonTile = &TargetTile()->node();
+    const Ref<Node> lessonFrog = TargetTile()->_monsterObj;
     _pilot.Launch(Aim::Haymaker);
     Until("PlayUIController._attackTutorialUI");
     Wait(3);
@@ -61,6 +95,8 @@ TEST_F(Tutorial, HoldsTheFirstChargeAndLeadsThroughEveryLesson) {
     _pilot.WaitForTurn();
     EXPECT_EQ(Hero()._playerHp, 100);
     ExpectANormalRunToFollow();
+    EXPECT_FALSE(lessonTile);
+    EXPECT_TRUE(lessonFrog) << "only a monster tile's removal takes the monster that stands on it";
 }
 
 TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
@@ -73,7 +109,10 @@ TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
         // The shortest jump falls short of every tile but the nearest, which the longest flies over.
         const bool isNear = TargetTile()->node().position().z - position.z < 11;
         Hold(isNear ? 1 : 0);
+        Wait(1);
         ASSERT_EQ(Phase(), phase);
+        EXPECT_EQ(IsCaptionShown(), phase == FatalityAttackPhase) << "only the Fatality's task is told again";
+        ExpectTheForestAroundHim();
         EXPECT_THAT(HeroPosition(), IsWithin(0.01f, position));
         EXPECT_EQ(TargetTile()->_index, target);
         EXPECT_EQ(Hero()._playerHp, 100);
@@ -85,8 +124,6 @@ TEST_F(Tutorial, AFallInAnyPhaseRepeatsTheSameJump) {
 
 TEST_F(Tutorial, GoesOnWhenThePlayerLetsGoEarlyAndJumpsOverTiles) {
     Hold(0);
-    Wait(1);
-    EXPECT_TRUE(IsShown("PlayUIController._tutorialUI")) << "after a mere tap he is told again to hold";
     Hold(0.95f);
     EXPECT_EQ(Phase(), ThreeTimeFixedJumpPhase1);
 

@@ -26,15 +26,6 @@ protected:
         EXPECT_THAT(point.x, AllOf(Gt(0), Lt(1))) << node.name();
         EXPECT_THAT(point.y, AllOf(Gt(0.1f), Lt(0.9f))) << node.name();
     }
-
-    static std::vector<float> ForestPieces() {
-        std::vector<float> pieces;
-        for (const auto& child : Background().node().children()) {
-            if (child->name() == "Forest_Repeat") pieces.push_back(child->position().z);
-        }
-        std::ranges::sort(pieces);
-        return pieces;
-    }
 };
 
 TEST_F(World, TheCameraAndTheSceneryKeepUpWithTheHero) {
