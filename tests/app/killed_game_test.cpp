@@ -59,6 +59,7 @@ public:
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back(_scripts.path() + "/script.txt");
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
 
@@ -216,6 +217,7 @@ protected:
         EXPECT_EQ(TotalLevels(), levelsBefore + std::ranges::count_if(
                                                     chests, [](ChestType chest) { return chest != ChestType::Small; }));
         EXPECT_TRUE(CanTap(kAdventure)) << "the lobby is shown when the chests are open";
+        EXPECT_EQ(TextOf("GameUIController._goldText"), std::to_string(Gold()));
 
         Quit();
         StartGame();

@@ -22,8 +22,9 @@ void GameUIController::OpenChestsInLobby(std::span<const ChestType> chests, bool
 void GameUIController::OpenUnopenedChests() {
     const std::vector<UnopenedChest> chests = ReadUnopenedChests();
     if (chests.empty()) {
-        // The lobby comes back as it does after a season's chests.
+        // The lobby comes back as it does after a season's chests, with the gold that the Small ones paid.
         GetTimeTrialRewardCallback();
+        RefreshGoldText();
         ConsiderDailyOffer();
         return;
     }
