@@ -6,6 +6,7 @@
 #include "core/data/game_data_manager.h"
 #include "core/data/timer.h"
 #include "core/equipment/chest_draw.h"
+#include "core/equipment/unopened_chests.h"
 #include "core/services/rewarded_ad_manager.h"
 #include "core/text/localization_manager.h"
 #include "core/text/number_text.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
 #include "platform/services/analytics.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -146,7 +148,11 @@ void GameOverUIController::FreeGoldButtonEvent() {
 
 void GameOverUIController::AdShowSucess() {
     Log::Debug("Ad Show Success");
-    GameDataManager::SetGameData(GameDataID::FreeGoldRechargeTime, TimerEndingIn(kFreeChestWaitSeconds));
+    // The video has paid for the chest, so it is the player's from now on.
+    Store().WriteTogether([] {
+        GameDataManager::SetGameData(GameDataID::FreeGoldRechargeTime, TimerEndingIn(kFreeChestWaitSeconds));
+        KeepUnopenedChest({ChestType::Small, true});
+    });
     RefreshFreeGoldTime();
     Start(GrantFreeChest());
 }
@@ -166,8 +172,11 @@ Sequence GameOverUIController::GrantFreeChest() {
 
 void GameOverUIController::GachaButtonEvent() {
     _isGacha = true;
-    GameDataManager::AddAchievementCount(AchievementID::BuyLargeChest);
-    PayForLargeChest();
+    Store().WriteTogether([] {
+        GameDataManager::AddAchievementCount(AchievementID::BuyLargeChest);
+        PayForLargeChest();
+        KeepUnopenedChest({ChestType::Large});
+    });
     Hero()._earnedChestList.push_back(ChestType::Large);
     OpenEarnedChests(false);
 }

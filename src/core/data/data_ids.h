@@ -93,7 +93,8 @@ enum class AchievementID {
     RiverOfFlame_Get_Large_Chest,
 };
 
-// The keys that are read and written in the store directly. All but the date hold an integer that defaults to 0.
+// The keys that are read and written in the store directly. All but the date and the chests hold an integer that
+// defaults to 0.
 namespace StoredKey {
 
 // 1 makes the reloaded game scene start a run at once.
@@ -110,6 +111,8 @@ inline constexpr std::string_view kIsSfxMute = "IsSfxMute";
 inline constexpr std::string_view kIsFirstPurchase = "IsFirstPurchase";
 // The midnight of the day on which the daily offer was put off.
 inline constexpr std::string_view kFirstPurchasePopupDate = "FirstPurchasePopupDate";
+// The chests that are the player's and not yet opened, a text of their names in order, such as "Small,Epic".
+inline constexpr std::string_view kUnopenedChests = "UnopenedChests";
 
 }  // namespace StoredKey
 }  // namespace ostrela

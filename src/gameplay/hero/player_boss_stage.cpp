@@ -188,7 +188,7 @@ Sequence PlayerController::ClearBossAction() {
 
 void PlayerController::InstantDungeonClear() {
     _isRunOver = true;
-    StoreRunGold();
+    StoreRunEarnings();
     Host().ChangeGameOverUI();
 }
 

@@ -80,7 +80,8 @@ public:
 
     // Moves the buff to the front of the list, starts it afresh and redraws the icons.
     void GrantBuff(ShrineType kind);
-    // Adds the chest to the run's and announces it.
+    // Adds the chest to the run's and announces it. It is stored with the run's gold when the run ends, or at once
+    // after that.
     void GrantChest(ChestType kind);
     // A coin has reached the counter.
     void CollectGold(int amount);
@@ -193,7 +194,7 @@ private:
     float KillGoldFactor() const;
     void RollGold(float factor);
     void DropGold(int amount);
-    void StoreRunGold();
+    void StoreRunEarnings();
     bool GrantExperience();
     void GrantTickets(int count);
     bool CountDown(int& actionsLeft, std::initializer_list<ShrineType> entries);
@@ -255,8 +256,9 @@ private:
     int _reviveCount = 0;
     int _reviveIndex = 0;
     bool _isRunOver = false;
-    // How much of the run's gold is in the store already.
+    // How much of the run's gold is in the store already, and how many of the last chests in the list are not.
     int _storedGoldCount = 0;
+    size_t _unstoredChestCount = 0;
 };
 
 inline PlayerController& Hero() {

@@ -85,7 +85,7 @@ void PlayerController::SetDieState(bool isRagdoll) {
     CountDeath(isRagdoll);
     ReportRun();
     _isRunOver = true;
-    StoreRunGold();
+    StoreRunEarnings();
     EnterDeath();
     GameManager::FailQuestsOfThisRun();
     if (!CurrentRun()._isGetWaypoint) BringWaypointNearer();

@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
+#include "core/equipment/unopened_chests.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/monsters/monster_controller.h"
@@ -10,6 +11,7 @@
 #include "gameplay/run/run_host.h"
 #include "gameplay/run/run_hud.h"
 #include "platform/base/random.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -41,13 +43,18 @@ void PlayerController::DropGold(int amount) {
 void PlayerController::CollectGold(int amount) {
     CurrentRun()._goldCount += amount;
     Hud().AddGold(CurrentRun()._goldCount);
-    if (_isRunOver) StoreRunGold();
+    if (_isRunOver) StoreRunEarnings();
 }
 
-// Stores only what has come since the last time: a run with a revive ends twice, and coins may arrive after the end.
-void PlayerController::StoreRunGold() {
-    GameDataManager::AddGameData(GameDataID::Gold, CurrentRun()._goldCount - _storedGoldCount);
+// The run's gold and chests become the player's together. Stores only what has come since the last time: a run with a
+// revive ends twice, and coins may arrive after the end.
+void PlayerController::StoreRunEarnings() {
+    Store().WriteTogether([this] {
+        GameDataManager::AddGameData(GameDataID::Gold, CurrentRun()._goldCount - _storedGoldCount);
+        KeepUnopenedChests(std::span(_earnedChestList).last(_unstoredChestCount));
+    });
     _storedGoldCount = CurrentRun()._goldCount;
+    _unstoredChestCount = 0;
 }
 
 bool PlayerController::GrantExperience() {
@@ -60,6 +67,8 @@ bool PlayerController::GrantExperience() {
 
 void PlayerController::GrantChest(ChestType kind) {
     _earnedChestList.push_back(kind);
+    ++_unstoredChestCount;
+    if (_isRunOver) StoreRunEarnings();
     Hud().PlayGetChestUI(kind);
 }
 

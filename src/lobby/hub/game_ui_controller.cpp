@@ -1,6 +1,7 @@
 #include "lobby/hub/game_ui_controller.h"
 
 #include "core/data/game_data_manager.h"
+#include "core/equipment/unopened_chests.h"
 #include "core/ui/button_sound.h"
 #include "core/ui/loading_ui_controller.h"
 #include "core/ui/popup_ui_controller.h"
@@ -116,7 +117,9 @@ void GameUIController::OnStart() {
     _marketUIController->RefreshFreeChestTime();
     SetUpTabs();
     SetSpeechBubbleLabel();
-    if (GameDataManager::GetIsTutorialClear() && GameDataManager::GetIsFromCIScene()) Start(DelayFirstPurchasePopup());
+    // What the last game left unopened comes first, and the daily offer after it.
+    if (IsInLobby() && !ReadUnopenedChests().empty()) return OpenUnopenedChests();
+    ConsiderDailyOffer();
 }
 
 void GameUIController::OnFrame() {
@@ -151,6 +154,10 @@ void GameUIController::RefreshEventTime() {
 }
 
 // The offer is considered once for each start of the game. When a run gets in first, it waits for the next lobby.
+void GameUIController::ConsiderDailyOffer() {
+    if (GameDataManager::GetIsTutorialClear() && GameDataManager::GetIsFromCIScene()) Start(DelayFirstPurchasePopup());
+}
+
 Sequence GameUIController::DelayFirstPurchasePopup() {
     co_await Seconds(0.5f);
     if (!IsInLobby()) co_return;

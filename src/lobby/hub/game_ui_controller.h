@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/data/game_types.h"
@@ -90,6 +91,7 @@ private:
     // The menu is on screen and no run is starting.
     bool IsInLobby() const;
     void RefreshEventTime();
+    void ConsiderDailyOffer();
     Sequence DelayFirstPurchasePopup();
 
     // The modes.
@@ -121,7 +123,9 @@ private:
     void RequestRankCallback(const std::vector<AuthorizeManager::Rank>& rankList, int myRank, int64_t rankSize);
     void SetUpGameServices();
 
-    // The season reward.
+    // Chests opened in the lobby: the season reward, and those that a closed game left unopened.
+    void OpenChestsInLobby(std::span<const ChestType> chests, bool isFreeSmallChest, Callback<> finishEvent);
+    void OpenUnopenedChests();
     void OpenSeasonReward(const std::vector<ChestType>& chests);
     void GetTimeTrialRewardCallback();
 

@@ -10,11 +10,7 @@ namespace ostrela {
 void GameUIController::OpenSeasonReward(const std::vector<ChestType>& chests) {
     _loadingUICtrl->SetOnOffLoadingUI(false);
     if (chests.empty()) return;
-    std::vector<ChestType>& queue = _playerCtrl->_earnedChestList;
-    queue.insert(queue.end(), chests.begin(), chests.end());
-    BackKey()._isEnabled = false;
-    BackgroundManager::_sharedInstance->SetEnvironmentLightOnOff(false);
-    SetOnOffOpenChestUI(true, false, {this, &GameUIController::GetTimeTrialRewardCallback});
+    OpenChestsInLobby(chests, false, {this, &GameUIController::GetTimeTrialRewardCallback});
 }
 
 void GameUIController::GetTimeTrialRewardCallback() {

@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
 #include "core/equipment/chest_draw.h"
+#include "core/equipment/unopened_chests.h"
 #include "core/ui/button_sound.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/world/background_manager.h"
@@ -187,7 +188,12 @@ void OpenChestUIController::GetChestButtonEvent() {
     _getChestButton->SetInteractable(false);
     if (_openedChestType == ChestType::Small) return Start(PayGold());
     if (_openedChestType == ChestType::Large) Log::Debug("Chest Open");
-    SetEquipmentInfo(GetEquipmentFromChest(_openedChestType), 1);
+    EquipmentPiece piece;
+    Store().WriteTogether([this, &piece] {
+        piece = GetEquipmentFromChest(_openedChestType);
+        ForgetUnopenedChest({_openedChestType});
+    });
+    SetEquipmentInfo(piece, 1);
     Start(OpenOnPiece());
 }
 
@@ -203,6 +209,7 @@ Sequence OpenChestUIController::PayGold() {
     Store().WriteTogether([this] {
         const int amount = DrawSmallChestGold(_isFreeSmallChest);
         GameDataManager::AddGameData(GameDataID::Gold, amount);
+        ForgetUnopenedChest({ChestType::Small, _isFreeSmallChest});
         _goldAmountText->SetText(fmt::format("+{}", amount));
     });
     RefreshGoldText();

@@ -19,8 +19,9 @@ class ScrollView;
 class Text;
 
 // The full-screen overlay in which chests give up their contents. It works through the hero's earned chests, one for
-// each tap: a Small one pays gold, and the others reveal a piece of equipment with its card. The chest shop, which
-// opens its chests itself, comes here for the reveal alone. Either way the overlay closes itself and calls back.
+// each tap: a Small one pays gold, and the others reveal a piece of equipment with its card. Every chest in that list
+// is kept in the store too, and leaves it in the write that gives the player what it held. The chest shop, which opens
+// its chests itself, comes here for the reveal alone. Either way the overlay closes itself and calls back.
 class OpenChestUIController final : public Component {
 public:
     using FinishEvent = Callback<>;

@@ -1,6 +1,7 @@
 #include "server/account/authorize_manager.h"
 
 #include "core/data/game_data_manager.h"
+#include "core/equipment/unopened_chests.h"
 #include "platform/base/log.h"
 #include "platform/services/game_services.h"
 #include "platform/storage/settings_store.h"
@@ -111,9 +112,15 @@ void AuthorizeManager::ProcessSeasonResult(const ToClient::GetMail& answer, bool
         Log::Debug("No Season Result");
     }
 
-    Store().SetInt(StoredKey::kTimeTrialSeasonResult, reward && !isProcessAccept ? reward->tier : 0);
+    const std::vector<ChestType> chests =
+        reward && isProcessAccept ? SeasonRewardChests(reward->tier) : std::vector<ChestType>();
+    // The server gives them once, so they are the player's before they are shown.
+    Store().WriteTogether([&] {
+        Store().SetInt(StoredKey::kTimeTrialSeasonResult, reward && !isProcessAccept ? reward->tier : 0);
+        KeepUnopenedChests(chests);
+    });
     if (!isProcessAccept) return;
-    seasonRewardListener(reward ? SeasonRewardChests(reward->tier) : std::vector<ChestType>());
+    seasonRewardListener(chests);
     // The chests stay with the player whether or not the server hears of this.
     if (reward) AcceptTimeTrialSeasonResult(reward->post_idx);
 }

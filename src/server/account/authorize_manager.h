@@ -40,7 +40,8 @@ public:
 
     // Its handlers run once, when the next save or failed authorisation has been answered, and are then forgotten.
     Event<> saveEndCallback;
-    // Hears how every claim ends: with the five chests to open, or with none when there was no reward or no answer.
+    // Hears how every claim ends: with the five chests to open, which are in the store already as unopened, or with
+    // none when there was no reward or no answer.
     SeasonRewardCallback seasonRewardListener;
 
 private:

@@ -1,4 +1,5 @@
 #include "core/constants.h"
+#include "core/equipment/unopened_chests.h"
 #include "gameplay/boss/boss_test.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "platform/base/fault.h"
@@ -61,6 +62,13 @@ protected:
         ASSERT_GT(CurrentRun()._goldCount, 0);
     }
 
+    // Right after a death, which stores the run's chests however often the run ends.
+    static void ExpectEachChestStoredOnce() {
+        std::vector<ChestType> stored;
+        for (const UnopenedChest chest : ReadUnopenedChests()) stored.push_back(chest.type);
+        EXPECT_EQ(stored, Hero()._earnedChestList);
+    }
+
     static bool HasWon() { return GameDataManager::GetAchievementCount(AchievementID::RiverOfFlame_Clear) == 1; }
 
     int _goldAtStart = 0;
@@ -97,10 +105,12 @@ using DungeonRevive = Dungeon;
 TEST_F(DungeonRevive, IsOfferedForTheFirstFallOnly) {
     Enter(1);
     ASSERT_NO_FATAL_FAILURE(EarnGold());
+    Hero().GrantChest(ChestType::Great);
     const int tile = Hero()._currTileIndex;
     const Vec3 position = HeroPosition();
 
     EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    ExpectEachChestStoredOnce();
     for (const std::string_view button : {kRevive, std::string_view("ServiceScreen._closeButton")}) {
         Until(button);
         Tap(button);
@@ -110,8 +120,10 @@ TEST_F(DungeonRevive, IsOfferedForTheFirstFallOnly) {
     EXPECT_THAT(HeroPosition(), IsWithin(0.2f, position));
     ASSERT_TRUE(_pilot.Jump(Aim::Fatality, 4));
     EXPECT_EQ(Hero()._currTileIndex, tile + 4);
+    Hero().GrantChest(ChestType::Epic);
 
     EXPECT_FALSE(_pilot.Jump(Aim::Miss));
+    ExpectEachChestStoredOnce();
     ExpectTheResultWithTheGoldStoredOnce();
 }
 
