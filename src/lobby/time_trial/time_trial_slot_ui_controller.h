@@ -32,7 +32,9 @@ private:
     Sequence SpinReels();
     void SpinEndCallback();
     void Pay(const SlotPrize& prize);
-    Sequence ShowRewardUI(SlotPrize prize);
+    // The win panel, after a moment: the symbol and how much of it was won.
+    void SetOnOffRewardUI(int rewardIndex, int rewardCnt);
+    Sequence ShowRewardUI(int rewardIndex, int rewardCnt);
     void RewardBackButtonEvent();
     void GrantSecondSpin();
     void CloseOffer();
@@ -42,6 +44,8 @@ private:
     void ShowBraceletReward();
     void RestartButtonEvent();
     void ResultBackButtonEvent();
+    void GoToMainButtonEvent(bool isRestart);
+    void LoadGameScene();
 
     std::array<Ref<SlotUIController>, kReelCount> _slotUICtrl;
     std::array<Ref<Image>, kReelCount> _selectedImage;
