@@ -93,10 +93,17 @@ TEST_F(DialogTest, TheLoadingOverlayTakesThePressesWhileItIsUp) {
     EXPECT_EQ(_trace, "p");
 }
 
+// As a screen asks that passes the answers straight on.
+void PauseAndAsk() {
+    ExitQuestion& question = *ExitQuestion::_sharedInstance;
+    question.PauseAndAsk({&question, &ExitQuestion::GoToMainOkButtonEvent},
+                         {&question, &ExitQuestion::TimeTrialPauseCancelEvent});
+}
+
 TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
     LoadDialogs();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
+    PauseAndAsk();
     EXPECT_EQ(Time::Scale(), 0);
     Tap(kCancel);
     EXPECT_EQ(Time::Scale(), 1);
@@ -112,11 +119,11 @@ TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
 TEST_F(DialogTest, OnceLeavingIsConfirmedNothingStopsTheReload) {
     WriteAsset("Scene/GameScene.xml", "<Scene/>");
     LoadDialogs();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
     Tap(kOk);
     EXPECT_TRUE(IsShown("LoadingUIController"));
 
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
     EXPECT_FALSE(IsShown(kPopup));
     BackKey()._isEnabled = true;
     Back();
