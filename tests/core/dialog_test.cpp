@@ -111,7 +111,8 @@ TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
     EXPECT_EQ(_trace, "b") << "asking twice left a handler behind";
 
     Time::SetScale(0);
-    ExitQuestion::_sharedInstance->Ask();
+    ExitQuestion& question = *ExitQuestion::_sharedInstance;
+    question.Ask({&question, &ExitQuestion::GoToMainOkButtonEvent});
     Tap(kCancel);
     EXPECT_EQ(Time::Scale(), 0) << "the pause menu is still open";
 }

@@ -13,8 +13,8 @@ void ExitQuestion::OnBound() {
     _sharedInstance = this;
 }
 
-void ExitQuestion::Ask() {
-    if (!_isLeaving) Open({this, &ExitQuestion::GoToMainOkButtonEvent}, nullptr);
+void ExitQuestion::Ask(Callback<> ok) {
+    if (!_isLeaving) Open(std::move(ok), nullptr);
 }
 
 void ExitQuestion::PauseAndAsk(Callback<> ok, Callback<> cancel) {

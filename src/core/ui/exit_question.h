@@ -11,8 +11,8 @@ class ExitQuestion : public Component {
 public:
     static inline Ref<ExitQuestion> _sharedInstance;
 
-    // From a pause menu, which stays paused when the player cancels.
-    void Ask();
+    // From a pause menu, which stays paused when the player cancels. The menu's own handler takes the answer.
+    void Ask(Callback<> ok);
     // From a running time trial: time stands still until the player has answered. The asker's own handlers take the
     // answers, and pass them on to the two below.
     void PauseAndAsk(Callback<> ok, Callback<> cancel);
