@@ -21,6 +21,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/setting.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/settings_store.h"
@@ -143,7 +144,12 @@ void GameOverUIController::RefreshFreeGoldTime() {
 // The binding has played the button sound already; the offer plays it once more.
 void GameOverUIController::FreeGoldButtonEvent() {
     PlayButtonSound();
-    OfferRewardedVideo({this, &GameOverUIController::AdShowSucess});
+    RewardedAdManager::GetSharedInstance().ShowVideoAds({this, &GameOverUIController::AdShowSucess},
+                                                        {this, &GameOverUIController::AdShowFailed});
+}
+
+void GameOverUIController::AdShowFailed() {
+    ShowNoVideoPopup();
 }
 
 void GameOverUIController::AdShowSucess() {
@@ -191,7 +197,11 @@ void GameOverUIController::GoToMainButtonEvent(bool isRestart) {
     // Only an offer that the player could have taken counts as declined.
     if (_isGacha || CanAffordLargeChest()) SendAnalyticsEvent("Result", "Buy Large Chest", _isGacha);
     if (_isVideoAdReady) SendAnalyticsEvent("Adv", "Result Ad View", _isVideoView);
-    _wayOut.SaveAndReload(isRestart);
+    _wayOut.SaveAndReload(isRestart, {this, &GameOverUIController::LoadGameScene});
+}
+
+void GameOverUIController::LoadGameScene() {
+    Scenes::LoadInBackground("GameScene");
 }
 
 }  // namespace ostrela

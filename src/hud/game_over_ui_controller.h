@@ -31,12 +31,14 @@ private:
     void RefreshFreeGoldTime();
     void FreeGoldButtonEvent();
     void AdShowSucess();
+    void AdShowFailed();
     Sequence GrantFreeChest();
     void GachaButtonEvent();
 
     // Leaving.
     void GameOverBackButtonEvent();
     void GoToMainButtonEvent(bool isRestart);
+    void LoadGameScene();
 
     Ref<Text> _goldText;
     Ref<Button> _goToMainButton;

@@ -10,6 +10,8 @@
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_host.h"
 #include "gameplay/world/camera_controller.h"
+#include "hud/play_ui_controller.h"
+#include "hud/time_trial_slot_screen.h"
 #include "platform/animation/particles.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/time.h"
@@ -95,7 +97,7 @@ Sequence MyRecordUIController::PayDistanceReward() {
 
     CameraRig().SetOnOffCamera(false);
     SetOffRecordUI();
-    Host().SetOnSlotUI();
+    PlayUI()._timeTrialSlotUICtrl->SetOnSlotUI();
     AdMobManager::GetSharedInstance().CountTimeTrialRecord();
 }
 

@@ -17,6 +17,7 @@
 #include "hud/gauges.h"
 #include "hud/level_up_ui_controller.h"
 #include "hud/my_record_ui_controller.h"
+#include "hud/time_trial_slot_screen.h"
 #include "platform/animation/particles.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -51,6 +52,7 @@ void PlayUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_gameOverUICtrl));
     fields.Link(FIELD(_levelUpUICtrl));
     fields.Link(FIELD(_myRecordUICtrl));
+    fields.Link(FIELD(_timeTrialSlotUICtrl));
 }
 
 void PlayUIController::DescribeFrame(Fields& fields) {
@@ -86,7 +88,7 @@ void PlayUIController::OnBound() {
 
 void PlayUIController::OnCreate() {
     BindButton(*_pauseButton, {this, [] { Quests().SetOnOffQuestUI(true, true); }});
-    BindButton(*_timeTrialPauseButton, {this, [] { ExitQuestion::_sharedInstance->PauseAndAsk(); }});
+    BindButton(*_timeTrialPauseButton, {this, [this] { AskToLeave(); }});
     _attackTutorialUI->clicked.Add({this, [this] { SetOnOffAttackTutorialUI(false); }});
     BindBuffs();
     SetOnOffPlayUI(false);
@@ -111,7 +113,20 @@ void PlayUIController::CoverWorldWithBar() const {
 }
 
 void PlayUIController::OnPause(bool /*isPaused*/) {
-    if (IsTimeTrial() && CurrentRun()._timeTrialRemainTime > 0) ExitQuestion::_sharedInstance->PauseAndAsk();
+    if (IsTimeTrial() && CurrentRun()._timeTrialRemainTime > 0) AskToLeave();
+}
+
+void PlayUIController::AskToLeave() {
+    ExitQuestion::_sharedInstance->PauseAndAsk({this, &PlayUIController::GoToMainOkButtonEvent},
+                                               {this, &PlayUIController::TimeTrialPauseCancelEvent});
+}
+
+void PlayUIController::GoToMainOkButtonEvent() {
+    ExitQuestion::_sharedInstance->GoToMainOkButtonEvent();
+}
+
+void PlayUIController::TimeTrialPauseCancelEvent() {
+    ExitQuestion::_sharedInstance->TimeTrialPauseCancelEvent();
 }
 
 void PlayUIController::SetOnOffPlayUI(bool isOn) {

@@ -18,6 +18,7 @@ class MonsterInfoUIController;
 class MyRecordUIController;
 class Particles;
 class Rect;
+class TimeTrialSlotScreen;
 
 // The head-up display of a run. Gameplay tells it what to show; all it looks up by itself, every frame, is where the
 // monsters and tiles are. It also runs the time trial's clock. Hiding it ends all of its timed effects.
@@ -68,9 +69,14 @@ public:
     void SetOnRecordUI() override;
     void SetOnTimeTrialRecordUI() override;
 
+    // The answers to the exit question that pausing a time trial asks.
+    void GoToMainOkButtonEvent();
+    void TimeTrialPauseCancelEvent();
+
     Ref<GameOverUIController> _gameOverUICtrl;
     Ref<LevelUpUIController> _levelUpUICtrl;
     Ref<MyRecordUIController> _myRecordUICtrl;
+    Ref<TimeTrialSlotScreen> _timeTrialSlotUICtrl;
 
 private:
     static constexpr int kBuffIconCount = 6;
@@ -79,6 +85,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnPause(bool isPaused) override;
+    void AskToLeave();
     // What lies wholly behind the opaque part of the top bar is not drawn.
     void CoverWorldWithBar() const;
 

@@ -6,6 +6,7 @@
 #include "core/audio/sound_table.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/speaker.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/resources.h"
 #include "support/game_test.h"
 
@@ -131,6 +132,31 @@ TEST_F(AudioTest, EachMuteSwitchSilencesItsOwnSoundsAlsoAfterARestart) {
         LoadSounds();
         expectHeard(!mutesMusic, mutesMusic);
     }
+}
+
+// Nothing in the game pauses the listener yet; the music must sound on through it, and the effects go on afterwards.
+TEST_F(AudioTest, APausedListenerHoldsTheEffectsButNotTheMusic) {
+    PlaySound("Spin");
+    Audio().SetPauseListener(true);
+    EXPECT_FALSE(IsHeard());
+    PlayMusic(Music::Run);
+    EXPECT_TRUE(IsHeard());
+    StopMusic();
+    Audio().SetPauseListener(false);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_TRUE(Audio().GetIsAudioSourcePlaying("Spin"));
+}
+
+TEST_F(AudioTest, AFadedInTrackRisesFromSilenceToItsVolume) {
+    PlayMusic(Music::Boss);
+    const float plain = Peak(Listen(0.2f));
+    StopMusic();
+    Audio().PlayBgmWithFadeIn(Index(Music::Boss), 2);
+    const float faded = Peak(Listen(0.2f));
+    EXPECT_GT(plain, kAudible);
+    EXPECT_LT(faded, 0.3f * plain);
+    Wait(2);
+    EXPECT_GT(Peak(Listen(0.5f)), kAudible);
 }
 
 }  // namespace

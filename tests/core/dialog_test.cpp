@@ -94,10 +94,17 @@ TEST_F(DialogTest, TheLoadingOverlayTakesThePressesWhileItIsUp) {
     EXPECT_EQ(_trace, "p");
 }
 
+// As a screen asks that passes the answers straight on.
+void PauseAndAsk() {
+    ExitQuestion& question = *ExitQuestion::_sharedInstance;
+    question.PauseAndAsk({&question, &ExitQuestion::GoToMainOkButtonEvent},
+                         {&question, &ExitQuestion::TimeTrialPauseCancelEvent});
+}
+
 TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
     LoadDialogs();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
+    PauseAndAsk();
     EXPECT_EQ(Time::Scale(), 0);
     Tap(kCancel);
     EXPECT_EQ(Time::Scale(), 1);
@@ -105,7 +112,8 @@ TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
     EXPECT_EQ(_trace, "b") << "asking twice left a handler behind";
 
     Time::SetScale(0);
-    ExitQuestion::_sharedInstance->Ask();
+    ExitQuestion& question = *ExitQuestion::_sharedInstance;
+    question.Ask({&question, &ExitQuestion::GoToMainOkButtonEvent});
     Tap(kCancel);
     EXPECT_EQ(Time::Scale(), 0) << "the pause menu is still open";
 }
@@ -113,11 +121,11 @@ TEST_F(DialogTest, TheExitQuestionHoldsTimeUntilItIsCancelled) {
 TEST_F(DialogTest, OnceLeavingIsConfirmedNothingStopsTheReload) {
     WriteAsset("Scene/GameScene.xml", "<Scene/>");
     LoadDialogs();
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
     Tap(kOk);
     EXPECT_TRUE(IsShown("LoadingUIController"));
 
-    ExitQuestion::_sharedInstance->PauseAndAsk();
+    PauseAndAsk();
     EXPECT_FALSE(IsShown(kPopup));
     BackKey()._isEnabled = true;
     Back();

@@ -114,6 +114,19 @@ TEST_F(GameDataTest, AStoredIndexOrKindOutOfRangeReadsAsItsDefault) {
     }
 }
 
+TEST_F(GameDataTest, AStoredTwoIsSetOnlyForTheFlagsThatCountAnythingButZero) {
+    const std::pair<const char*, bool (*)()> flags[] = {
+        {"IsRegisterNotification", Data::GetIsRegisterNotification},
+        {"IsClearNotification", Data::GetIsClearNotification},
+        {"IsTutorialClear", Data::GetIsTutorialClear},
+        {"IsPushNotificationOn", Data::GetIsPushNotificationOn},
+    };
+    for (const auto& [key, read] : flags) {
+        store().SetInt(key, 2);
+        EXPECT_EQ(read(), std::string_view(key).ends_with("Notification")) << key;
+    }
+}
+
 TEST_F(GameDataTest, AWrongIdIsLoggedAndChangesNothing) {
     ExpectErrorsInLog();
     Data::SetGameData(GameDataID::WeaponLevel, 3);

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio/audio_manager.h"
+#include "core/data/data_ids.h"
 #include "lobby/lobby_test.h"
+#include "platform/audio/mixer.h"
 #include "platform/ui/image.h"
 
 namespace ostrela {
@@ -32,6 +37,32 @@ TEST_F(SettingsTest, EachSwitchSurvivesARestart) {
         EXPECT_FALSE(isOn());
         EXPECT_FALSE(LooksOn(button));
     }
+}
+
+// The effects' switch as it was stored holds from the lobby's first press, and leaves the music alone.
+TEST_F(SettingsTest, TheStoredEffectsSwitchHoldsFromTheStartAndSparesTheMusic) {
+    options().engine.soundOutput = SoundOutput::Recorded;
+    const auto isHeard = [this](const std::function<void()>& act) {
+        engine().mixer().TakeRecording();
+        act();
+        Wait(0.5f);
+        const std::vector<float> heard = engine().mixer().TakeRecording();
+        return std::ranges::any_of(heard, [](float sample) { return std::abs(sample) > 0.0001f; });
+    };
+    const auto launchWith = [this](int isSfxMute, int isBgmMute) {
+        store().SetInt(StoredKey::kIsSfxMute, isSfxMute);
+        store().SetInt(StoredKey::kIsBgmMute, isBgmMute);
+        Launch();
+    };
+    // A switch that holds anything but 0 is off, and reads 1 from then on.
+    for (const auto& [stored, isButtonHeard] : {std::pair{0, true}, {1, false}, {2, false}}) {
+        SCOPED_TRACE(stored);
+        launchWith(stored, 1);
+        EXPECT_EQ(isHeard([this] { Tap(kSettingsButton); }), isButtonHeard);
+        EXPECT_EQ(store().GetInt(StoredKey::kIsSfxMute), isButtonHeard ? 0 : 1);
+    }
+    launchWith(1, 0);
+    EXPECT_TRUE(isHeard([] {}));
 }
 
 TEST_F(SettingsTest, ALanguageTakesEffectAtOnceAndSurvivesARestart) {

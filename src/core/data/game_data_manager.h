@@ -93,6 +93,13 @@ public:
     static void SetShareKey(std::string_view shareKey);
     static int GetInterstitialAdCoolTime();
     static void SetInterstitialAdCoolTime(int coolTime);
+    // The notification flags and the season are kept for the server's record; the game itself reads none of them.
+    static bool GetIsRegisterNotification();
+    static void SetIsRegisterNotification(bool isRegist);
+    static bool GetIsClearNotification();
+    static void SetIsClearNotification(bool isClear);
+    static int GetTimeTrialSeason();
+    static void SetTimeTrialSeason(int season);
     static bool GetIsFromCIScene();
     static void SetIsFromCIScene(bool isCIScene);
     // kNoLanguage until one has been chosen.

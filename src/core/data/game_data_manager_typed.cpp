@@ -184,6 +184,31 @@ void GameDataManager::SetInterstitialAdCoolTime(int coolTime) {
     Store().SetInt(Key(GameDataID::InterstitialAdCoolTime), coolTime);
 }
 
+// Unlike the other flags, these two count anything but 0 as set.
+bool GameDataManager::GetIsRegisterNotification() {
+    return Store().GetInt(Key(GameDataID::IsRegisterNotification)) != 0;
+}
+
+void GameDataManager::SetIsRegisterNotification(bool isRegist) {
+    SetFlag(Key(GameDataID::IsRegisterNotification), isRegist);
+}
+
+bool GameDataManager::GetIsClearNotification() {
+    return Store().GetInt(Key(GameDataID::IsClearNotification)) != 0;
+}
+
+void GameDataManager::SetIsClearNotification(bool isClear) {
+    SetFlag(Key(GameDataID::IsClearNotification), isClear);
+}
+
+int GameDataManager::GetTimeTrialSeason() {
+    return Store().GetInt(Key(GameDataID::TimeTrialSeason));
+}
+
+void GameDataManager::SetTimeTrialSeason(int season) {
+    Store().SetInt(Key(GameDataID::TimeTrialSeason), season);
+}
+
 bool GameDataManager::GetIsFromCIScene() {
     return GetFlag(kIsFromCIScene, true);
 }

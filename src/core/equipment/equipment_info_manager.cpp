@@ -7,6 +7,7 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/fault.h"
 #include "platform/base/text.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/xml.h"
 
 namespace ostrela {
@@ -16,6 +17,9 @@ namespace {
 constexpr std::array<std::string_view, 10> kStatStems{"HP",          "ATTACK",  "FATAL",  "LIFEDRAIN",  "HP_REGEN",
                                                       "GOLD_CHANCE", "ADD_EXP", "ADD_HP", "ADD_ATTACK", "GET_CHANCE"};
 constexpr std::array<std::string_view, 5> kRarityWords{"NORMAL", "UNCOMMON", "MAGIC", "UNIQUE", "LEGENDARY"};
+
+constexpr std::string_view kWeaponTable = "EquipmentXML/weapon";
+constexpr std::string_view kArmorTable = "EquipmentXML/armor";
 
 constexpr int kLastStatLevel = 10;
 constexpr int kLastChanceLevel = 11;
@@ -33,17 +37,25 @@ EquipmentInfoManager& EquipmentInfoManager::GetSharedInstance() {
 
 void EquipmentInfoManager::LoadWeaponFileFromAsset() {
     if (_isWeaponLoad) return;
-    EnterPieces(ReadXml("EquipmentXML/weapon", "Weapon"), EquipmentType::Weapon, 'W');
+    EnterPieces(ReadXml(kWeaponTable, "Weapon"), EquipmentType::Weapon, 'W');
     _isWeaponLoad = true;
 }
 
 void EquipmentInfoManager::LoadArmorFileFromAsset() {
     if (_isArmorLoad) return;
-    const Element table = ReadXml("EquipmentXML/armor", "Armor");
+    const Element table = ReadXml(kArmorTable, "Armor");
     EnterPieces(table, EquipmentType::Helm, 'H');
     EnterPieces(table, EquipmentType::UpperArmor, 'A');
     EnterPieces(table, EquipmentType::LowerArmor, 'B');
     _isArmorLoad = true;
+}
+
+std::string EquipmentInfoManager::LoadWeaponFile() {
+    return Resources::ReadFile(fmt::format("{}.xml", kWeaponTable));
+}
+
+std::string EquipmentInfoManager::LoadArmorFile() {
+    return Resources::ReadFile(fmt::format("{}.xml", kArmorTable));
 }
 
 void EquipmentInfoManager::EnterPieces(const Element& table, EquipmentType type, char letter) {

@@ -21,6 +21,9 @@ public:
 
     void LoadWeaponFileFromAsset();
     void LoadArmorFileFromAsset();
+    // The tables' text as shipped.
+    static std::string LoadWeaponFile();
+    static std::string LoadArmorFile();
 
     // Level 0 reads like level 1. Past the table's last level a piece's main statistic grows on and the others stop.
     float GetEquipmentInfo(EquipmentType equipmentType, int equipmentIndex, int equipmentLevel, StatType statType);

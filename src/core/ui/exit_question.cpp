@@ -13,21 +13,21 @@ void ExitQuestion::OnBound() {
     _sharedInstance = this;
 }
 
-void ExitQuestion::Ask() {
-    if (!_isLeaving) Open(nullptr);
+void ExitQuestion::Ask(Callback<> ok) {
+    if (!_isLeaving) Open(std::move(ok), nullptr);
 }
 
-void ExitQuestion::PauseAndAsk() {
+void ExitQuestion::PauseAndAsk(Callback<> ok, Callback<> cancel) {
     if (_isLeaving) return;
     Time::SetScale(0);
     // Losing and regaining focus both ask. One opening is enough, and a second would leave a handler on the back key.
-    if (!Popup().node().isShown() || !_isAsking) Open({this, &ExitQuestion::TimeTrialPauseCancelEvent});
+    if (!Popup().node().isShown() || !_isAsking) Open(std::move(ok), std::move(cancel));
     _isAsking = true;
 }
 
-void ExitQuestion::Open(Callback<> cancel) {
-    Popup().SetOnSelectPopupUI(Localized("POPUP_EXIT_TITLE"), Localized("POPUP_EXIT_TEXT"),
-                               {this, &ExitQuestion::GoToMainOkButtonEvent}, std::move(cancel));
+void ExitQuestion::Open(Callback<> ok, Callback<> cancel) {
+    Popup().SetOnSelectPopupUI(Localized("POPUP_EXIT_TITLE"), Localized("POPUP_EXIT_TEXT"), std::move(ok),
+                               std::move(cancel));
 }
 
 void ExitQuestion::GoToMainOkButtonEvent() {

@@ -21,4 +21,10 @@ struct SortingData {
     int _index = 0;
 };
 
+// A symbol of a reel of the slot machine, by its index. The reels keep their symbols' order themselves, so nothing
+// makes one yet.
+struct SlotInfo {
+    int _slotItemIndex = 0;
+};
+
 }  // namespace ostrela

@@ -80,8 +80,8 @@ void BossStageController::BuildArena(BackgroundTheme theme) {
     }
     // The lava's backdrop is part of the course.
     if (theme == BackgroundTheme::Forest) {
-        Spawn("Prefab/Background/Forest/Boss_Forest_End", _centerAnchor.get())
-            .SetLocalPosition(kForestBackdropPosition);
+        _backgroundObj = &Spawn("Prefab/Background/Forest/Boss_Forest_End", _centerAnchor.get());
+        _backgroundObj->SetLocalPosition(kForestBackdropPosition);
     }
     _bossCtrl = &Spawn(fmt::format("Prefab/Enemy/{}/Minotaurs", themeName), &node()).Get<BossController>();
 }

@@ -46,6 +46,7 @@ public:
 
     Ref<Node> _centerAnchor;
     Ref<BossController> _bossCtrl;
+    Ref<Node> _backgroundObj;
     Ref<Node> _cameraActionTransform;
     bool _isSafeLanding = false;
     int _bossStageTurn = 0;

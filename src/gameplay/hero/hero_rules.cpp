@@ -11,11 +11,11 @@ float GaugeSpeed(int clearCount) {
     return 0.5f + 0.05f * static_cast<float>(steps);
 }
 
-Vec3 LaunchVelocity(Vec3 arrow, float charge) {
+Vec3 LaunchVelocity(Vec3 arrow, float charge, float gravity) {
     const Vec3 direction = Normalized(arrow + 0.5f * kUp);
     const float elevation = AngleBetween(direction, arrow) * kRadiansPerDegree;
     const float range = kShortestJump + kChargedJump * charge;
-    return direction * std::sqrt(kGravity * (range * 0.5f) / (std::sin(elevation) * std::cos(elevation)));
+    return direction * std::sqrt(gravity * (range * 0.5f) / (std::sin(elevation) * std::cos(elevation)));
 }
 
 float ChargeFor(float distance) {

@@ -16,7 +16,7 @@ inline constexpr float kChargedJump = 18;
 // Of the arrow's swing and of the charge, after so many cleared actions.
 float GaugeSpeed(int clearCount);
 // What carries him, in the arrow's direction, over the charge's distance back to the height he left.
-Vec3 LaunchVelocity(Vec3 arrow, float charge);
+Vec3 LaunchVelocity(Vec3 arrow, float charge, float gravity = kGravity);
 float ChargeFor(float distance);
 
 enum class Blow { Normal, Fatality, Haymaker };

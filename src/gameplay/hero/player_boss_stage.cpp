@@ -50,10 +50,10 @@ Sequence PlayerController::PortalAction() {
     co_await Seconds(1);
     Cheer();
     co_await Seconds(0.5f);
-    Host().ScreenFadeInOut(false);
+    _gameUICtrl->ScreenFadeInOut(false);
     co_await Seconds(0.5f);
 
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
     Arena().InitBossStage(BackgroundTheme::Forest);
     const Vec3 centre = Arena().node().position();
     const Ref<Particles> portal = &Spawn("Prefab/Effect/BossStagePortal", centre + kPortalPlace).Get<Particles>();
@@ -189,7 +189,7 @@ Sequence PlayerController::ClearBossAction() {
 void PlayerController::InstantDungeonClear() {
     _isRunOver = true;
     StoreRunEarnings();
-    Host().ChangeGameOverUI();
+    _gameUICtrl->ChangeGameOverUI();
 }
 
 }  // namespace ostrela

@@ -27,6 +27,7 @@ constexpr float kPoseFadeSeconds = 0.15f;
 
 void PlayerController::Describe(Fields& fields) {
     fields.Link(FIELD(_cameraCtrl));
+    fields.Link(FIELD(_gameUICtrl));
     fields.Link(FIELD(_jumpingGaugeUI));
     fields.Link(FIELD(_jumpingGaugeBackgroundImage));
     fields.Link(FIELD(_jumpingGaugeFillImage));

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/data/game_types.h"
+#include "gameplay/hero/hero_rules.h"
+#include "gameplay/run/run_host.h"
 #include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 
@@ -238,6 +240,7 @@ private:
     Ref<Body> _body;
     Ref<Collider> _collider;
     Ref<CameraController> _cameraCtrl;
+    Ref<RunHost> _gameUICtrl;
     Ref<Image> _dirGuideImage;
     Ref<Image> _powerGuideImage;
     Ref<Particles> _fatalityBound;
@@ -252,6 +255,8 @@ private:
     // Whether the charge is rising.
     bool _isFill = false;
     float _fillSpeed = 0.5f;
+    // That of the launch, which the physics world's must match for him to land where he aims.
+    float _gravity = kGravity;
     // The gauge's speed counts its cleared actions from the revive offer.
     int _reviveCount = 0;
     int _reviveIndex = 0;

@@ -8,6 +8,7 @@
 #include "gameplay/hero/weapon_trail_controller.h"
 #include "platform/animation/particles.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/fault.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/texture.h"
@@ -27,11 +28,25 @@ void PlayerCostumeController::Describe(Fields& fields) {
 
 void PlayerCostumeController::OnBound() {
     for (const EquipmentPiece& piece : EquipmentPiece::All()) {
-        auto& views = _renderers[Index(piece.type)];
+        auto& views = this->*RenderersOf(piece.type);
         const auto index = static_cast<size_t>(piece.RendererIndex());
         if (index >= views.size()) views.resize(index + 1);
         views[index] = &node().Get<MeshView>(fmt::format("{}{}", EnumName(piece.type), index));
     }
+}
+
+PlayerCostumeController::Renderers PlayerCostumeController::RenderersOf(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::Weapon: return &PlayerCostumeController::_weaponRenderer;
+        case EquipmentType::Helm: return &PlayerCostumeController::_helmRenderer;
+        case EquipmentType::UpperArmor: return &PlayerCostumeController::_upperArmorRenderer;
+        case EquipmentType::LowerArmor: return &PlayerCostumeController::_lowerArmorRenderer;
+        default: throw Fault("the hero wears no {}", EnumName(type));
+    }
+}
+
+const std::vector<Ref<MeshView>>& PlayerCostumeController::renderers(EquipmentType type) const {
+    return this->*RenderersOf(type);
 }
 
 void PlayerCostumeController::SetPlayerCostume() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/data/game_types.h"
@@ -22,15 +21,18 @@ public:
     void SetPlayerCostume();
 
     // By renderer index, and empty where no piece has that index.
-    const std::vector<Ref<MeshView>>& renderers(EquipmentType type) const {
-        return _renderers.at(static_cast<size_t>(type));
-    }
+    const std::vector<Ref<MeshView>>& renderers(EquipmentType type) const;
 
 private:
     void OnBound() override;
     void Wear(EquipmentType type) const;
+    using Renderers = std::vector<Ref<MeshView>> PlayerCostumeController::*;
+    static Renderers RenderersOf(EquipmentType type);
 
-    std::array<std::vector<Ref<MeshView>>, std::size(kWornEquipmentTypes)> _renderers;
+    std::vector<Ref<MeshView>> _weaponRenderer;
+    std::vector<Ref<MeshView>> _helmRenderer;
+    std::vector<Ref<MeshView>> _upperArmorRenderer;
+    std::vector<Ref<MeshView>> _lowerArmorRenderer;
     Ref<Particles> _candyWeaponEffect;
 };
 

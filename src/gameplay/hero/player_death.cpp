@@ -132,7 +132,7 @@ void PlayerController::ReportRun() const {
 Sequence PlayerController::DeathAction() {
     co_await Seconds(1);
     PlayMusic(Music::Death);
-    Host().SetOnOffPlayUI(false);
+    _gameUICtrl->SetOnOffPlayUI(false);
 
     const GameMode mode = CurrentRun()._gameMode;
     if (mode == GameMode::Normal) Hud().SetOnRecordUI();
@@ -149,17 +149,17 @@ Sequence PlayerController::DeathAction() {
 }
 
 void PlayerController::OfferRevive() {
-    Host().SetOnReviveUIController({this, &PlayerController::ReviveOkButtonEvent},
-                                   {this, &PlayerController::ReviveCancelButtonEvent});
+    _gameUICtrl->SetOnReviveUIController({this, &PlayerController::ReviveOkButtonEvent},
+                                         {this, &PlayerController::ReviveCancelButtonEvent});
 }
 
 void PlayerController::ReviveOkButtonEvent() {
     const auto revive = [this] {
-        Host().SetOffReviveUI();
+        _gameUICtrl->SetOffReviveUI();
         Start(ReviveAction());
     };
     const auto apologise = [this] {
-        Host().SetOffReviveUI();
+        _gameUICtrl->SetOffReviveUI();
         ShowNoVideoPopup({this, &PlayerController::ReviveAdOkEvent});
     };
     RewardedAdManager::GetSharedInstance().ShowVideoAds({this, revive}, {this, apologise});
@@ -181,7 +181,7 @@ Sequence PlayerController::ReviveAction() {
     _playerHp = _paramCtrl->GetHealth();
     ReviveTutorialDieState();
     _animator->Play("idle");
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
     PlayMusic(Music::Run);
     Spawn("Prefab/Effect/TeleportEffectParticle", _revivePos + 7.0f * kUp).Get<Particles>().Play();
     co_await Seconds(0.5f);
@@ -194,7 +194,7 @@ Sequence PlayerController::ReviveAction() {
     PlayWaypointStartAction(3);
     co_await Seconds(1);
 
-    Host().SetOnOffPlayUI(true);
+    _gameUICtrl->SetOnOffPlayUI(true);
     BackKey()._isEnabled = true;
     CurrentRun().SetTarget(false);
 }

@@ -95,7 +95,7 @@ void PlayerController::ProcessTouchDown() {
     _jumpingGaugeFillImage->SetFillAmount(0);
     _isFill = true;
     _playerState = PlayerState::SetGauge;
-    Host()._questProgressUICtrl->QuestProgressUIOff();
+    _gameUICtrl->_questProgressUICtrl->QuestProgressUIOff();
     if (PromptsForAPress(CurrentRun()._tutorialPhase)) Hud().StopTutorialUI();
 
     const float gaugeLength = _jumpingGaugeFillImage->rect().size().y;
@@ -131,7 +131,7 @@ void PlayerController::ProcessTouchUp() {
 
     const Vec3 arrow = _jumpingGaugeBackgroundImage->node().up();
     _body->SetKinematic(false);
-    _body->SetVelocity(LaunchVelocity(arrow, _jumpingGaugeFillImage->fillAmount()));
+    _body->SetVelocity(LaunchVelocity(arrow, _jumpingGaugeFillImage->fillAmount(), _gravity));
     node().SetForward(arrow);
 
     _jumpingGaugeUI->SetShown(false);

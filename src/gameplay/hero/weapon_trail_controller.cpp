@@ -11,10 +11,11 @@
 namespace ostrela {
 namespace {
 
-// The uniform Catmull-Rom spline from p1 to p2.
-Vec3 CatmullRomSplineVector3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    const Vec3 square = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
-    const Vec3 cube = 3.0f * p1 - p0 - 3.0f * p2 + p3;
+// For a float or, component by component, for a vector.
+template <class T>
+T CatmullRom(T p0, T p1, T p2, T p3, float t) {
+    const T square = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+    const T cube = 3.0f * p1 - p0 - 3.0f * p2 + p3;
     return 0.5f * (2.0f * p1 + (p2 - p0) * t + square * t * t + cube * t * t * t);
 }
 
@@ -23,12 +24,21 @@ Vec3 CatmullRomSplineVector3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 void WeaponTrailController::Describe(Fields& fields) {
     fields.Link(FIELD(_basePoint));
     fields.Link(FIELD(_tipPoint));
-    fields.Link(FIELD(_ribbon));
+    fields.Link(FIELD(_myMeshFilter));
     fields.Required(FIELD(_trailEffectMaterial));
 }
 
 void WeaponTrailController::OnCreate() {
-    _ribbon->SetMesh(std::make_shared<Mesh>());
+    _myMesh = std::make_shared<Mesh>();
+    _myMeshFilter->SetMesh(_myMesh);
+}
+
+Vec3 WeaponTrailController::CatmullRomSplineVector3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    return CatmullRom(p0, p1, p2, p3, t);
+}
+
+float WeaponTrailController::CatmullRomSplineFloat(float p0, float p1, float p2, float p3, float t) {
+    return CatmullRom(p0, p1, p2, p3, t);
 }
 
 void WeaponTrailController::TrailEffectOn(bool isOn) {
@@ -36,8 +46,12 @@ void WeaponTrailController::TrailEffectOn(bool isOn) {
     if (isOn) _isPlaying = true;
 }
 
+void WeaponTrailController::TrailEffectOn(float /*ignored*/) {
+    TrailEffectOn(true);
+}
+
 void WeaponTrailController::SetTrailEffectMaterial(int index) {
-    _ribbon->SetMaterial(_trailEffectMaterial.at(index));
+    _myMeshFilter->SetMaterial(_trailEffectMaterial.at(index));
 }
 
 void WeaponTrailController::OnAfterFrame() {
@@ -80,8 +94,8 @@ void WeaponTrailController::PointInterpolation() {
 
 void WeaponTrailController::BuildRibbon() {
     // The mesh holds world positions.
-    _ribbon->node().SetPosition(kZero);
-    _ribbon->node().SetRotation(kNoRotation);
+    _myMeshFilter->node().SetPosition(kZero);
+    _myMeshFilter->node().SetRotation(kNoRotation);
 
     const size_t count = _interpolatedPointList.size();
     std::vector<MeshVertex> vertices;
@@ -96,8 +110,8 @@ void WeaponTrailController::BuildRibbon() {
         const uint32_t turned = i % 2;
         indices.insert(indices.end(), {i, i + 1 + turned, i + 2 - turned});
     }
-    _ribbon->mesh()->Set(std::move(vertices), std::move(indices));
-    _ribbon->mesh()->RecomputeNormals();
+    _myMesh->Set(std::move(vertices), std::move(indices));
+    _myMesh->RecomputeNormals();
 }
 
 }  // namespace ostrela

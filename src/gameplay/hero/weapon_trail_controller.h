@@ -8,6 +8,7 @@
 
 namespace ostrela {
 
+class Mesh;
 class MeshView;
 struct Material;
 
@@ -26,9 +27,15 @@ public:
 
     // Switched off, the ribbon fades within its life time.
     void TrailEffectOn(bool isOn);
+    // Switches it on, whatever the argument.
+    void TrailEffectOn(float ignored);
     void SetTrailEffectLifeTime(float seconds) { _lifeTime = seconds; }
     // 0 is the ordinary look, 1 and 2 are the candy weapons'.
     void SetTrailEffectMaterial(int index);
+
+    // The uniform Catmull-Rom spline from p1 (at 0) to p2 (at 1).
+    static Vec3 CatmullRomSplineVector3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
+    static float CatmullRomSplineFloat(float p0, float p1, float p2, float p3, float t);
 
 private:
     void OnCreate() override;
@@ -46,7 +53,9 @@ private:
     // Both newest first.
     std::deque<TrailPoint> _pointList;
     std::vector<TrailPoint> _interpolatedPointList;
-    Ref<MeshView> _ribbon;
+    // The ribbon, which holds world positions.
+    std::shared_ptr<Mesh> _myMesh;
+    Ref<MeshView> _myMeshFilter;
     bool _emit = false;
     bool _isPlaying = true;
 };

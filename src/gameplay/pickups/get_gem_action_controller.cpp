@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/ui/sprite_change_controller.h"
-#include "gameplay/pickups/loot_flight.h"
 #include "gameplay/run/game_manager.h"
 #include "gameplay/run/run_hud.h"
 #include "platform/scene/scenes.h"
@@ -35,7 +34,7 @@ Sequence GetGemActionController::FlyGem(Ref<Image> image, int gemIndex, Ref<Node
         co_await NextFrame();
     }
     for (float time = 0; time < kHomingSeconds; time += Time::Delta()) {
-        image->node().SetPosition(Lerp(image->node().position(), target->position(), HomingShare(time)));
+        image->node().SetPosition(easeInQuad(image->node().position(), target->position(), time / kHomingSeconds));
         co_await NextFrame();
     }
     PlaySound("GemGet");

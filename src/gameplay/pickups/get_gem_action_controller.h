@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gameplay/pickups/loot_flight.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -10,7 +11,7 @@ class Image;
 
 // Throws gem icons up from its place on the display and flies them to their counter. The gems have been counted
 // already, so an icon for which the pool has no room is simply not shown.
-class GetGemActionController final : public Component {
+class GetGemActionController final : public Component, public LootFlight {
 public:
     void CreateGem(int gemIndex, int count, Node& targetTransform);
 

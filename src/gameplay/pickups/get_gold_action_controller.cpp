@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gameplay/hero/player_controller.h"
-#include "gameplay/pickups/loot_flight.h"
 #include "gameplay/run/run_host.h"
 #include "gameplay/world/camera_controller.h"
 #include "platform/base/random.h"
@@ -38,7 +37,7 @@ Sequence GetGoldActionController::FlyCoin(Ref<Node> coin, int value) {
         co_await NextFrame();
     }
     for (float time = 0; time < kHomingSeconds; time += Time::Delta()) {
-        coin->SetPosition(Lerp(coin->position(), TargetInWorld(), HomingShare(time)));
+        coin->SetPosition(easeInQuad(coin->position(), TargetInWorld(), time / kHomingSeconds));
         co_await NextFrame();
     }
     Hero().CollectGold(value);

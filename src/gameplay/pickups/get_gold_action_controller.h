@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "gameplay/pickups/loot_flight.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
 
 // Throws coins from where it stands and flies them to a place on the display. The run's gold grows as each arrives.
-class GetGoldActionController final : public Component {
+class GetGoldActionController final : public Component, public LootFlight {
 public:
     // The coins are worth `count` together.
     void CreateCoin(int count, Node& targetTransform);

@@ -20,8 +20,8 @@ Vec2 ArcFlight::OffsetAt(float time) const {
     return {speed * std::cos(angle) * time, speed * std::sin(angle) * time - fall * time * time};
 }
 
-float HomingShare(float time) {
-    return Eased(Ease::InQuad, time / kHomingSeconds);
+Vec3 LootFlight::easeInQuad(Vec3 start, Vec3 end, float value) {
+    return Lerp(start, end, Eased(Ease::InQuad, value));
 }
 
 }  // namespace ostrela

@@ -20,7 +20,12 @@ struct ArcFlight {
 };
 
 inline constexpr float kHomingSeconds = 0.4f;
-// How much of the way that is left it covers in the frame at that time.
-float HomingShare(float time);
+
+// What both pickup controllers take from here as their own.
+struct LootFlight {
+    // start + (end - start) x value x value. Homing, the value runs from 0 to 1 over kHomingSeconds, so each frame
+    // covers a growing share of the way that is left.
+    static Vec3 easeInQuad(Vec3 start, Vec3 end, float value);
+};
 
 }  // namespace ostrela

@@ -53,6 +53,8 @@ private:
     void Resume();
     void BackButtonEvent();
     void PlayPauseBackButtonEvent();
+    // The answer to the exit question that the pause menu asks.
+    void GoToMainOkButtonEvent();
     // True when the slot holds a quest that is under way.
     bool ShowSlot(int slot);
     void ShowFace(int slot, std::string_view face);

@@ -50,10 +50,17 @@ void QuestUIController::Describe(Fields& fields) {
 void QuestUIController::OnCreate() {
     BindButton(*_okButton, {this, &QuestUIController::Close});
     BindButton(*_resumeButton, {this, &QuestUIController::Resume});
-    BindButton(*_goToMainButton, {this, [] { ExitQuestion::_sharedInstance->Ask(); }});
+    BindButton(*_goToMainButton,
+               {this, [this] {
+                    ExitQuestion::_sharedInstance->Ask({this, &QuestUIController::GoToMainOkButtonEvent});
+                }});
     for (int slot = 0; slot < kQuestSlotCount; ++slot) {
         BindButton(*_questSkipButton[slot], {this, [this, slot] { SkipQuest(slot); }});
     }
+}
+
+void QuestUIController::GoToMainOkButtonEvent() {
+    ExitQuestion::_sharedInstance->GoToMainOkButtonEvent();
 }
 
 void QuestUIController::OnFrame() {

@@ -34,6 +34,7 @@ bool HasReachedAWaypoint() {
 
 void GameManager::Describe(Fields& fields) {
     fields.Link(FIELD(_backgroundManager));
+    fields.Link(FIELD(_gameUICtrl));
     fields.Link(FIELD(_cameraCtrl));
 }
 
@@ -72,7 +73,7 @@ void GameManager::OnStart() {
 // On the tutorial, on a new run, or else on the lobby, which is how the scene is laid out.
 void GameManager::OpenScene() {
     if (!GameDataManager::GetIsTutorialClear()) {
-        Host().ChangePlayUI();
+        _gameUICtrl->ChangePlayUI();
         Hud().SetProgressUI();
         SetStartTile(false);
         SetTarget(true);
@@ -83,7 +84,7 @@ void GameManager::OpenScene() {
     Store().SetInt(StoredKey::kIsRestart, 0);
     // Only the waypoint start builds the time trial's world.
     if (HasReachedAWaypoint() || _gameMode == GameMode::TimeTrial) {
-        Host()._menuUIPanel->SetShown(false);
+        _gameUICtrl->_menuUIPanel->SetShown(false);
         SetWaypointStart(true);
     } else {
         StartFromPlatform();

@@ -5,6 +5,7 @@
 
 #include "core/data/game_types.h"
 #include "gameplay/path/target_tile_controller.h"
+#include "gameplay/run/run_host.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -120,6 +121,7 @@ private:
     Sequence FlyExtraGems(int gemIndex, int count);
 
     Ref<BackgroundManager> _backgroundManager;
+    Ref<RunHost> _gameUICtrl;
     Ref<CameraController> _cameraCtrl;
     Ref<Node> _playerTransform;
     Ref<Node> _startWaypointTile;

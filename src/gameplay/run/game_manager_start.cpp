@@ -29,7 +29,7 @@ void GameManager::StartFromPlatform() {
     PlayMusic(Music::Run);
     SetStartTile(false);
     if (Hero()._isInfiniteTrail) Hero()._attackTrail->TrailEffectOn(true);
-    Host().ChangePlayUI();
+    _gameUICtrl->ChangePlayUI();
     SetTarget(true);
     Hud().SetOnOffMinimap(true);
 }
@@ -93,13 +93,13 @@ Sequence GameManager::TeleportAway() {
     co_await Seconds(0.5f);
     Hero().PlayWaypointStartAction(0);
     co_await Seconds(1.5f);
-    Host().ScreenFadeInOut(false);
+    _gameUICtrl->ScreenFadeInOut(false);
     co_await Seconds(0.3f);
 }
 
 void GameManager::CutToArrival() {
     _cameraCtrl->SetWaypointStartActionAngle();
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
     PlayMusic(Music::Run);
 }
 
@@ -115,7 +115,7 @@ Sequence GameManager::TeleportIn() {
     Hero().PlayWaypointStartAction(3);
     co_await Seconds(1);
 
-    Host().ChangePlayUI();
+    _gameUICtrl->ChangePlayUI();
     if (_gameMode != GameMode::TimeTrial) Hud().SetOnOffMinimap(true);
     SetTarget(false);
     Hud().SetProgressUI();

@@ -124,7 +124,7 @@ Sequence GameManager::BeginLesson(Lesson lesson) {
     if (lesson.phase == FatalityAttackPhase) RestoreHp();
     if (lesson.darkSeconds > 0) co_await Seconds(lesson.darkSeconds);
 
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
     co_await Seconds(0.8f);
     Show(lesson.task);
     SetTutorialTarget();
@@ -162,7 +162,7 @@ Sequence GameManager::FinishTutorial() {
     StandOnNewestTile();
     GenerateTargetTile();
 
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
     co_await Seconds(kFadeSeconds);
     SetTarget(false);
     Hud().SetOnOffMinimap(true);
@@ -186,7 +186,7 @@ Sequence GameManager::RetryTutorialAction() {
         Hero().GetNextTarget().Get<MonsterController>().RegenerateMonster();
     }
     co_await Seconds(0.5f);
-    Host().ScreenFadeInOut(true);
+    _gameUICtrl->ScreenFadeInOut(true);
 }
 
 void GameManager::GenerateTutorialTile(TutorialPhase phase) {

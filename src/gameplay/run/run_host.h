@@ -25,11 +25,10 @@ public:
     // A fade-in clears the black screen.
     virtual void ScreenFadeInOut(bool isFadeIn) = 0;
 
-    // Passed on to the revive offer, the chest overlay and the slot machine.
+    // Passed on to the revive offer and the chest overlay.
     virtual void SetOnReviveUIController(Callback<> reviveCallback, Callback<> ignoreButtonCallback) = 0;
     virtual void SetOffReviveUI() = 0;
     virtual void SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<> finishEvent) = 0;
-    virtual void SetOnSlotUI() = 0;
 
     Ref<PopupUIController> _popupUICtrl;
     Ref<LoadingUIController> _loadingUICtrl;

@@ -8,8 +8,12 @@
 
 namespace ostrela {
 
+void FloorController::OnStart() {
+    _mainCamera = &CameraRig().node();
+}
+
 void FloorController::OnFrame() {
-    node().SetPosition(WithY(CameraRig().node().position(), 0));
+    node().SetPosition(WithY(_mainCamera->position(), 0));
 }
 
 void FloorController::OnTrigger(Collider& other) {

@@ -11,7 +11,10 @@ public:
     void OnTrigger(Collider& other) override;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+
+    Ref<Node> _mainCamera;
 };
 
 }  // namespace ostrela

@@ -25,22 +25,31 @@ void ThemeFogEffectController::Describe(Fields& fields) {
     fields.Required(FIELD(_distanceZ));
 }
 
+void ThemeFogEffectController::OnStart() {
+    _cameraTransform = &CameraRig().node();
+}
+
 void ThemeFogEffectController::OnFrame() {
-    node().SetPosition({0, _posY, CameraRig().node().position().z + _distanceZ});
+    node().SetPosition({0, _posY, _cameraTransform->position().z + _distanceZ});
+}
+
+void ObeliskLightEffectController::OnCreate() {
+    _sharedMaterial = &node().Get<MeshView>().sharedMaterial();
 }
 
 void ObeliskLightEffectController::OnFrame() {
     _currTime += 3 * Time::Delta();
-    node().Get<MeshView>().sharedMaterial().emissionPower = (std::cos(_currTime) + 1) / 2;
+    _sharedMaterial->emissionPower = (std::cos(_currTime) + 1) / 2;
 }
 
 Sequence TimeTrialBackgroundEffectController::BurstNowAndThen() {
-    co_await Seconds(Random().Float(5, 10));
+    _startTime = Random().Float(5, 10);
     while (true) {
+        co_await Seconds(_startTime);
         auto& particles = node().Get<Particles>();
         particles.SetStartSpeed(Random().Float(6, 10));
         particles.Play();
-        co_await Seconds(Random().Float(2, 7));
+        _startTime = Random().Float(2, 7);
     }
 }
 

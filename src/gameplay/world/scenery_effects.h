@@ -6,6 +6,8 @@
 
 namespace ostrela {
 
+struct Material;
+
 // Removes the start platform once the hero has left it far behind.
 class StartTileDestroyer final : public Component {
 private:
@@ -19,8 +21,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
+    Ref<Node> _cameraTransform;
     float _posY = 0;
     float _distanceZ = 0;
 };
@@ -28,8 +32,11 @@ private:
 // Pulses the runes of a shrine. Their material is shared, so every obelisk glows in step.
 class ObeliskLightEffectController final : public Component {
 private:
+    void OnCreate() override;
     void OnFrame() override;
 
+    // Its own renderer's, which lives as long as this does.
+    Material* _sharedMaterial = nullptr;
     float _currTime = 0;
 };
 
@@ -38,6 +45,9 @@ class TimeTrialBackgroundEffectController final : public Component {
 private:
     void OnCreate() override { Start(BurstNowAndThen()); }
     Sequence BurstNowAndThen();
+
+    // Until the next burst.
+    float _startTime = 0;
 };
 
 }  // namespace ostrela

@@ -30,6 +30,7 @@ std::string Nickname(std::string shareKey) {
 }  // namespace
 
 void CharacterStatUICtrl::Describe(Fields& fields) {
+    fields.Link(FIELD(_gameUICtrl));
     fields.Link(FIELD(_playerParamCtrl));
     fields.Link(FIELD(_backButton));
     fields.Link(FIELD(_levelText));
@@ -85,7 +86,7 @@ void CharacterStatUICtrl::ShowStatistics() const {
 void CharacterStatUICtrl::PlusStatButtonEvent(int index) {
     _statPointRows.Spend(index);
     SetStatUI();
-    Lobby().SetCharacterNewNotiUI();
+    _gameUICtrl->SetCharacterNewNotiUI();
 }
 
 void CharacterStatUICtrl::ResetStatPoint() {
@@ -99,11 +100,11 @@ void CharacterStatUICtrl::ResetStatPoint() {
     });
     _playerParamCtrl->RefreshParameter();
     SetStatUI();
-    Lobby().SetCharacterNewNotiUI();
+    _gameUICtrl->SetCharacterNewNotiUI();
 }
 
 void CharacterStatUICtrl::BackButtonEvent() {
-    Lobby().SetBottomTabState(GameUIController::kMainView);
+    _gameUICtrl->SetBottomTabState(GameUIController::kMainView);
 }
 
 }  // namespace ostrela

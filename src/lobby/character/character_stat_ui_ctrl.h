@@ -8,6 +8,7 @@
 namespace ostrela {
 
 class Button;
+class GameUIController;
 class Image;
 class Text;
 
@@ -31,6 +32,7 @@ private:
     void ResetStatPoint();
     void BackButtonEvent();
 
+    Ref<GameUIController> _gameUICtrl;
     Ref<PlayerParameterController> _playerParamCtrl;
     Ref<Button> _backButton;
     Ref<Text> _levelText;

@@ -28,6 +28,7 @@ constexpr int kMainStatKey = 1;
 }  // namespace
 
 void BlacksmithUIController::Describe(Fields& fields) {
+    fields.Link(FIELD(_gameUICtrl));
     fields.Link(FIELD(_playerCtrl));
     fields.Link(FIELD(_backButton));
     fields.Link(FIELD(_equipmentUITab));
@@ -154,7 +155,7 @@ void BlacksmithUIController::SetEquipmentNewNotiUI() const {
 }
 
 void BlacksmithUIController::BackButtonEvent() {
-    Lobby().SetBottomTabState(GameUIController::kMainView);
+    _gameUICtrl->SetBottomTabState(GameUIController::kMainView);
 }
 
 }  // namespace ostrela

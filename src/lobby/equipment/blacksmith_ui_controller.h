@@ -11,6 +11,7 @@ class ArmoryScrollViewController;
 class BraceletUIController;
 class Button;
 class Image;
+class GameUIController;
 class PlayerController;
 class Text;
 
@@ -54,6 +55,7 @@ private:
     void ShowStatistics(EquipmentPiece piece) const;
     void ShowComparison(EquipmentPiece piece) const;
 
+    Ref<GameUIController> _gameUICtrl;
     Ref<PlayerController> _playerCtrl;
     Ref<Button> _backButton;
 

@@ -55,7 +55,7 @@ void BlacksmithUIController::SetFocusedUI() {
     const EquipmentPiece piece = FocusedPiece();
     GameDataManager::SetIsNewEquipment(piece.type, piece.index, false);
     SetEquipmentNewNotiUI();
-    Lobby().SetArmoryNewNotiUI();
+    _gameUICtrl->SetArmoryNewNotiUI();
 
     const bool isWorn = piece == EquipmentPiece::Worn(piece.type);
     _equipButton->SetInteractable(!isWorn && piece.Level() > 0);

@@ -52,7 +52,6 @@ void GameUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_characterStatUICtrl));
     fields.Link(FIELD(_timeTrialRankUICtrl));
     fields.Link(FIELD(_timeTrialRewardUICtrl));
-    fields.Link(FIELD(_timeTrialSlotUICtrl));
     fields.Link(FIELD(_runTouchArea));
     fields.Link(FIELD(_screenEffectImage));
 

@@ -28,7 +28,6 @@ class ReviveUIController;
 class Text;
 class TimeTrialRankUIController;
 class TimeTrialRewardUIController;
-class TimeTrialSlotUIController;
 class TouchArea;
 
 // The lobby's main screen, and the hub through which the other screens are reached. The first press on a mode's button
@@ -72,13 +71,11 @@ public:
     void SetOnReviveUIController(Callback<> reviveCallback, Callback<> ignoreButtonCallback) override;
     void SetOffReviveUI() override;
     void SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<> finishEvent) override;
-    void SetOnSlotUI() override;
 
     Ref<Text> _goldText;
     Ref<Text> _masterTicketText;
     Ref<MasterKeyInAppUIController> _masterKeyInAppUICtrl;
     Ref<OpenChestUIController> _openChestUICtrl;
-    Ref<TimeTrialSlotUIController> _timeTrialSlotUICtrl;
     Ref<Image> _timeTrialRewardNotiImage;
     TimeTrialEventState _timeTrialEvent = TimeTrialEventState::Event_None;
 
@@ -133,6 +130,9 @@ private:
     void ProcessTouchBegin();
     void ProcessTouchEnd();
     void GamePlayBackButtonEvent();
+    // The answers to the exit question that the back key asks in a time trial.
+    void GoToMainOkButtonEvent();
+    void TimeTrialPauseCancelEvent();
 
     Ref<GameManager> _gameMgr;
     Ref<PlayerController> _playerCtrl;

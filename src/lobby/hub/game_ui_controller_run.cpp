@@ -51,10 +51,19 @@ void GameUIController::ProcessTouchEnd() {
 void GameUIController::GamePlayBackButtonEvent() {
     PlayButtonSound();
     if (_gameMgr->_gameMode == GameMode::TimeTrial) {
-        ExitQuestion::_sharedInstance->PauseAndAsk();
+        ExitQuestion::_sharedInstance->PauseAndAsk({this, &GameUIController::GoToMainOkButtonEvent},
+                                                   {this, &GameUIController::TimeTrialPauseCancelEvent});
     } else {
         _questUICtrl->SetOnOffQuestUI(true, true);
     }
+}
+
+void GameUIController::GoToMainOkButtonEvent() {
+    ExitQuestion::_sharedInstance->GoToMainOkButtonEvent();
+}
+
+void GameUIController::TimeTrialPauseCancelEvent() {
+    ExitQuestion::_sharedInstance->TimeTrialPauseCancelEvent();
 }
 
 void GameUIController::ScreenFadeInOut(bool isFadeIn) {
@@ -100,10 +109,6 @@ void GameUIController::SetOffReviveUI() {
 
 void GameUIController::SetOnOffOpenChestUI(bool isOn, bool isAdReward, Callback<> finishEvent) {
     _openChestUICtrl->SetOnOffOpenChestUI(isOn, isAdReward, std::move(finishEvent));
-}
-
-void GameUIController::SetOnSlotUI() {
-    _timeTrialSlotUICtrl->SetOnSlotUI();
 }
 
 }  // namespace ostrela

@@ -72,6 +72,8 @@ private:
     Ref<Text> _remainChestText;
 
     bool _isChestPick = false;
+    // The granted chests that no card has shown yet.
+    int _remainChest = 0;
     // The release of this frame belongs to the button that began the wait, and picks nothing.
     uint64_t _awaitFrame = 0;
     // By chest number.

@@ -82,6 +82,7 @@ void MarketUIController::BuyButtonEvent() {
             _purchasedEquipmentList.push_back(GetEquipmentFromChest(chest->type()));
     });
     _tempPurchasedEquipmentList = _purchasedEquipmentList;
+    _remainChest = static_cast<int>(_purchasedEquipmentList.size());
 
     SetPicking(true);
     Tween(_chestUICamera->node()).Move(_zoomCamTransform->position(), kZoomSeconds);
@@ -99,7 +100,7 @@ void MarketUIController::AwaitPick() {
     _awaitFrame = Time::Current().frame;
     Canvas::Of(node()).SetTakesInput(false);
     _pickingUI->SetShown(true);
-    _remainChestText->SetText(fmt::format("x {}", _tempPurchasedEquipmentList.size()));
+    _remainChestText->SetText(fmt::format("x {}", _remainChest));
 }
 
 void MarketUIController::OnFrame() {
@@ -137,7 +138,7 @@ Sequence MarketUIController::OpenChest(Ref<ChestModel> chest, int index) {
 
 void MarketUIController::ChestOpenActionEndEvent() {
     _whiteoutSprite->SetAlpha(0);
-    if (!_tempPurchasedEquipmentList.empty()) {
+    if (--_remainChest > 0) {
         SetShown(true);
         _marketChestUI->SetShown(true);
         BackgroundManager::_sharedInstance->SetAmbientLightForMarket(true);

@@ -8,6 +8,8 @@
 #include "core/text/number_text.h"
 #include "core/ui/android_back_button_manager.h"
 #include "core/ui/button_sound.h"
+#include "hud/play_ui_controller.h"
+#include "hud/time_trial_slot_screen.h"
 #include "lobby/hub/game_ui_controller.h"
 #include "lobby/time_trial/time_trial_slot_ui_controller.h"
 #include "platform/base/clock.h"
@@ -65,7 +67,7 @@ void MasterKeyInAppUIController::SetOnOffMasterKeyInAppUI(bool isOn) {
         BackKey().SetBackButtonEvent({this, &MasterKeyInAppUIController::BackButtonEvent});
     } else {
         Lobby()._masterTicketText->SetText(TicketCountText());
-        Lobby()._timeTrialSlotUICtrl->RefreshTicketText();
+        PlayUI()._timeTrialSlotUICtrl->RefreshTicketText();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 
 namespace ostrela {
 namespace {
@@ -27,6 +28,14 @@ constexpr float kSettleSeconds = 0.4f;
 
 void SlotUIController::Describe(Fields& fields) {
     fields.Link(FIELD(_slotItemImage));
+}
+
+void SlotUIController::OnCreate() {
+    _slotAnchorRectTransform = &node().Get<Rect>();
+}
+
+float SlotUIController::easeOutBack(float start, float end, float value) {
+    return start + (end - start) * Eased(Ease::OutBack, value);
 }
 
 void SlotUIController::SetStartPosition(int index) {
@@ -56,7 +65,7 @@ Sequence SlotUIController::Spin() {
     const float stop = _targetMoveAmount - kSymbolPitch * kSettleSymbols;
     for (float time = 0; time < kSettleSeconds;) {
         time += Time::Delta();
-        MoveTo(from + (stop - from) * Eased(Ease::OutBack, std::min(time / kSettleSeconds, 1.0f)));
+        MoveTo(easeOutBack(from, stop, std::min(time / kSettleSeconds, 1.0f)));
         co_await NextFrame();
     }
     _spinFinishCallback();

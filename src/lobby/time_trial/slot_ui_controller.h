@@ -9,6 +9,7 @@
 namespace ostrela {
 
 class Image;
+class Rect;
 
 // One reel of the slot machine. Its stop is drawn when it starts, and the symbols' places follow from the distance
 // moved alone, so the symbol that is paid is the one on the line at any frame rate.
@@ -24,12 +25,16 @@ public:
     void SpinStart(bool isFirstSpin, VoidCallback finishCallback);
     // The symbol on which the latest spin stops.
     int GetSelectedIndex() const;
+    // From start to end and a little beyond, then back: the settling reel's way.
+    static float easeOutBack(float start, float end, float value);
 
 private:
+    void OnCreate() override;
     Sequence Spin();
     void MoveTo(float totalMoveAmount);
 
     std::array<Ref<Image>, kSymbolCount> _slotItemImage;
+    Ref<Rect> _slotAnchorRectTransform;
     int _startIndex = 0;
     // Both are negative, as the reel moves down. The target is where it begins to settle.
     float _totalMoveAmount = 0;

@@ -15,6 +15,7 @@
 #include "lobby/time_trial/slot_reward_info_ui_controller.h"
 #include "lobby/time_trial/slot_ui_controller.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -102,7 +103,7 @@ void TimeTrialSlotUIController::SpinEndCallback() {
     if (prize) {
         Pay(*prize);
         PlaySound("SpinGet");
-        Start(ShowRewardUI(*prize));
+        SetOnOffRewardUI(prize->symbol, prize->amount);
     } else if (_spinCount == 1) {
         _moreSpinUI->SetShown(true);
     } else {
@@ -120,11 +121,15 @@ void TimeTrialSlotUIController::Pay(const SlotPrize& prize) {
     }
 }
 
-Sequence TimeTrialSlotUIController::ShowRewardUI(SlotPrize prize) {
+void TimeTrialSlotUIController::SetOnOffRewardUI(int rewardIndex, int rewardCnt) {
+    Start(ShowRewardUI(rewardIndex, rewardCnt));
+}
+
+Sequence TimeTrialSlotUIController::ShowRewardUI(int rewardIndex, int rewardCnt) {
     co_await Seconds(0.5f);
     _rewardBackButton->SetShown(true);
-    _rewardImage->node().Get<SpriteChangeController>().SetSprite(prize.symbol);
-    _rewardText->SetText(fmt::format("x {}", prize.amount));
+    _rewardImage->node().Get<SpriteChangeController>().SetSprite(rewardIndex);
+    _rewardText->SetText(fmt::format("x {}", rewardCnt));
 }
 
 void TimeTrialSlotUIController::RewardBackButtonEvent() {
@@ -169,11 +174,19 @@ void TimeTrialSlotUIController::RestartButtonEvent() {
     const int tickets = GameDataManager::GetTimeTrialCount();
     if (tickets <= 0) return Lobby()._masterKeyInAppUICtrl->SetOnOffMasterKeyInAppUI(true);
     GameDataManager::SetTimeTrialCount(tickets - 1);
-    _wayOut.SaveAndReload(true);
+    GoToMainButtonEvent(true);
 }
 
 void TimeTrialSlotUIController::ResultBackButtonEvent() {
-    _wayOut.SaveAndReload(false);
+    GoToMainButtonEvent(false);
+}
+
+void TimeTrialSlotUIController::GoToMainButtonEvent(bool isRestart) {
+    _wayOut.SaveAndReload(isRestart, {this, &TimeTrialSlotUIController::LoadGameScene});
+}
+
+void TimeTrialSlotUIController::LoadGameScene() {
+    Scenes::LoadInBackground("GameScene");
 }
 
 }  // namespace ostrela

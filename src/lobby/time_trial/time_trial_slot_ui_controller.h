@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "hud/time_trial_slot_screen.h"
 #include "hud/way_out.h"
 #include "lobby/time_trial/slot_prize.h"
-#include "platform/scene/component.h"
 
 namespace ostrela {
 
@@ -16,13 +16,13 @@ class Text;
 
 // The screen that ends a time trial: a free spin, a second one for a video, and then the bracelet, which banks the gems
 // of the run and of the spins. From there the player returns to the lobby, or runs again for a ticket.
-class TimeTrialSlotUIController : public Component {
+class TimeTrialSlotUIController : public TimeTrialSlotScreen {
 public:
     void Describe(Fields& fields) override;
 
-    void SetOnSlotUI();
+    void SetOnSlotUI() override;
     // Rewrites the counter from the stored tickets.
-    void RefreshTicketText();
+    void RefreshTicketText() override;
 
 private:
     void OnCreate() override;
@@ -32,7 +32,9 @@ private:
     Sequence SpinReels();
     void SpinEndCallback();
     void Pay(const SlotPrize& prize);
-    Sequence ShowRewardUI(SlotPrize prize);
+    // The win panel, after a moment: the symbol and how much of it was won.
+    void SetOnOffRewardUI(int rewardIndex, int rewardCnt);
+    Sequence ShowRewardUI(int rewardIndex, int rewardCnt);
     void RewardBackButtonEvent();
     void GrantSecondSpin();
     void CloseOffer();
@@ -42,6 +44,8 @@ private:
     void ShowBraceletReward();
     void RestartButtonEvent();
     void ResultBackButtonEvent();
+    void GoToMainButtonEvent(bool isRestart);
+    void LoadGameScene();
 
     std::array<Ref<SlotUIController>, kReelCount> _slotUICtrl;
     std::array<Ref<Image>, kReelCount> _selectedImage;

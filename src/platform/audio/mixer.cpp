@@ -71,6 +71,10 @@ float Mixer::GainOf(const Speaker& speaker) const {
 
 bool Mixer::KeepSounding(Speaker& speaker, float realSeconds) const {
     const Speaker::Tone& tone = speaker._tone;
+    if (_isListenerPaused && !tone.ignoresListenerPause) {
+        if (speaker._voice) speaker._voice->Pause();
+        return true;
+    }
     if (!_device) {
         speaker._secondsPlayed += realSeconds * tone.pitch;
         return tone.loops || speaker._secondsPlayed < speaker._sound->seconds();

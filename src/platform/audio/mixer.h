@@ -37,6 +37,7 @@ private:
     std::vector<Speaker*> _playing;
     Ref<Node> _listener;
     float _listenerVolume = 1;
+    bool _isListenerPaused = false;
     bool _isRecording = false;
     std::vector<float> _recording;
 };

@@ -10,6 +10,11 @@ Speaker::Speaker(std::shared_ptr<Sound> sound) : _sound(std::move(sound)) {}
 
 Speaker::~Speaker() = default;
 
+void Speaker::SetSound(std::shared_ptr<Sound> sound) {
+    Silence();
+    _sound = std::move(sound);
+}
+
 void Speaker::Play() {
     Silence();
     if (!_sound || !isActive()) return;
@@ -37,6 +42,10 @@ float Listener::Volume() {
 
 void Listener::SetVolume(float volume) {
     Engine::Get().mixer()._listenerVolume = volume;
+}
+
+void Listener::SetPaused(bool isPaused) {
+    Engine::Get().mixer()._isListenerPaused = isPaused;
 }
 
 void Listener::OnActiveChanged() {

@@ -19,6 +19,7 @@ public:
         bool loops = false;
         bool isMuted = false;
         bool ignoresListenerVolume = false;
+        bool ignoresListenerPause = false;
         // With a reach above 0 the sound fades evenly with its distance from the listener, from full volume within
         // `nearDistance` to nothing at `reach`.
         float nearDistance = 0;
@@ -30,6 +31,8 @@ public:
 
     const std::shared_ptr<Sound>& sound() const { return _sound; }
     Tone& tone() { return _tone; }
+    // Silences it first.
+    void SetSound(std::shared_ptr<Sound> sound);
 
     // From the beginning.
     void Play();
@@ -55,6 +58,8 @@ public:
     // The volume of every speaker that does not ignore it. It outlasts scenes.
     static float Volume();
     static void SetVolume(float volume);
+    // A paused listener holds every speaker that does not ignore it where it is, until it is resumed.
+    static void SetPaused(bool isPaused);
 
 private:
     void OnActiveChanged() override;

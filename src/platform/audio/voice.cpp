@@ -57,4 +57,8 @@ bool Voice::Feed(float gain, float pitch, bool loops) {
     return true;
 }
 
+void Voice::Pause() {
+    alSourcePause(_source);
+}
+
 }  // namespace ostrela

@@ -16,6 +16,8 @@ public:
 
     // Returns false once the sound has been heard to its end.
     bool Feed(float gain, float pitch, bool loops);
+    // Holds it where it is; the next feed goes on from there.
+    void Pause();
 
 private:
     int SourceValue(int name) const;

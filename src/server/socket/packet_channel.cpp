@@ -23,14 +23,16 @@ void PacketChannel::Connect(const std::string& address, int port, Outcome connec
         isConnected ? Log("[[OnConnectEnd]] Connected!") : Break("[[OnConnectEnd]] Failed to connect server");
         if (connected) connected(isConnected);
     };
-    handlers.received = [this](SocketProtocol::ByteView bytes) {
-        const std::scoped_lock lock(_queueLock);
-        _bufferQueue.insert(_bufferQueue.end(), bytes.begin(), bytes.end());
-    };
+    handlers.received = [this](SocketProtocol::ByteView bytes) { CallReceiveEnd({bytes}); };
     handlers.ended = [this](bool wasOrderly) {
         Break(wasOrderly ? "[[CallReceiveEnd]] Server has dead" : "[[CallReceiveEnd]] Failed receive");
     };
     _socket.Connect(address, port, BUFFSIZE, std::move(handlers));
+}
+
+void PacketChannel::CallReceiveEnd(const ResceiveInfo& info) {
+    const std::scoped_lock lock(_queueLock);
+    _bufferQueue.insert(_bufferQueue.end(), info.ByteArray.begin(), info.ByteArray.end());
 }
 
 void PacketChannel::Send(Bytes payload, Outcome sent) {

@@ -21,6 +21,11 @@ public:
 
     static constexpr size_t kLargestPayload = 32767;
 
+    // What one read brought in, at most BUFFSIZE bytes. The connection keeps its stream to itself.
+    struct ResceiveInfo {
+        SocketProtocol::ByteView ByteArray;
+    };
+
     explicit PacketChannel(const Scrambler& scrambler) : _scrambler(scrambler) {}
     ~PacketChannel() { Close(); }
 
@@ -43,6 +48,7 @@ public:
 private:
     static constexpr size_t BUFFSIZE = 1024;
 
+    void CallReceiveEnd(const ResceiveInfo& info);
     void Break(std::string_view why);
     Bytes TakeBytes(size_t count);
 

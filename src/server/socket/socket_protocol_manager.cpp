@@ -16,6 +16,10 @@ void SocketProtocolManager::Send(const SocketProtocol::Request& request, Boolean
     SocketProtocol::Bytes payload = request.GetBody();
     const SocketProtocol::Header header = request.GetHeader();
     payload.insert(payload.begin(), header.begin(), header.end());
+    {
+        const std::scoped_lock lock(_sendLock);
+        _sendDelegate = sendDelegate;
+    }
     _channel.Send(std::move(payload), std::move(sendDelegate));
 }
 

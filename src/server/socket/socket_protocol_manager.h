@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "platform/scene/callback.h"
 #include "platform/scene/component.h"
 #include "server/socket/packet_channel.h"
@@ -15,6 +17,7 @@ public:
     // Runs on a worker thread, so it may call Send and must leave the scene alone.
     using BooleanDelegate = PacketChannel::Outcome;
     using ResponseDelegate = Callback<const SocketProtocol::Response&>;
+    using ResceiveInfo = PacketChannel::ResceiveInfo;
 
     static SocketProtocolManager& GetSharedInstance() { return KeptInstance(_instance); }
 
@@ -41,7 +44,11 @@ private:
 
     Scrambler _scrambler;
     PacketChannel _channel{_scrambler};
+    // Those of the last connect and the last send. Each outcome goes to the handler that its own call gave, and Send
+    // may be called from a handler, so the last send's is kept under a lock.
     BooleanDelegate _connectDelegate;
+    std::mutex _sendLock;
+    BooleanDelegate _sendDelegate;
     ResponseDelegate _responseDelegate;
     bool _hasConnected = false;
     bool _isDisconnecting = false;
