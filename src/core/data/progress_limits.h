@@ -31,4 +31,11 @@ constexpr int CountPlus(int count, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, std::numeric_limits<int>::min(), kMostCount));
 }
 
+// A float amount truncated to a whole one, held inside an int.
+constexpr int WholeCount(float amount) {
+    // The largest float below 2^31.
+    constexpr float kLargestWhole = 2147483520.0f;
+    return static_cast<int>(std::clamp(amount, -kLargestWhole, kLargestWhole));
+}
+
 }  // namespace ostrela

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 
 #include "core/data/game_types.h"
+#include "core/data/progress_limits.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -46,11 +46,7 @@ private:
     void OnBound() override { RefreshParameter(); }
 
     float statistic(StatType type) const { return _statistics[static_cast<size_t>(type)]; }
-    // Truncated, and held below the limit of an int.
-    int WholeStatistic(StatType type) const {
-        constexpr float kLargestWhole = 2147483520.0f;
-        return static_cast<int>(std::min(statistic(type), kLargestWhole));
-    }
+    int WholeStatistic(StatType type) const { return WholeCount(statistic(type)); }
     void LevelUp();
     Sequence HandOverToLevelUpWindow();
 };
