@@ -14,13 +14,8 @@ namespace ostrela {
 namespace {
 
 constexpr int64_t kMostInt = 2147483647;
-constexpr int64_t kTopExperience = 588087451815;
-constexpr int64_t kYearOfTiles = 31536000;
 constexpr int kLocalLevel = 10;
 constexpr int kTilesToPlay = 20;
-// The bound of a timer instant follows the clock, so a refused one lies well past it.
-constexpr int kLongestWait = 12 * kHour;
-constexpr int kWellPastTheWait = kHour;
 
 // A member of the server's record, where the game stores it, and the range of what the game could store there itself.
 struct Member {
@@ -39,6 +34,10 @@ enum class Edge { AtBound, PastBound, MostInt, Huge };
 
 class RecordBoundsTest : public RunTest {
 protected:
+    // At one tile a second.
+    static constexpr int64_t kYearOfTiles = 31536000;
+    static constexpr int kLongestWait = 12 * kHour;
+
     RecordBoundsTest() {
         StoreLevel(kLocalLevel);
         StoreWaypoint(40);
@@ -52,7 +51,8 @@ protected:
     std::vector<Member> Members(int statPoints) {
         const auto instant = static_cast<int64_t>(clockStart()) + kLongestWait;
         std::vector<Member> members = {
-            {"user", "exp", "PlayerExp", kTopExperience},
+            // Where the top level ends.
+            {"user", "exp", "PlayerExp", 588087451815},
             {"user", "gold", "Gold", kMostInt},
             {"user", "time_ticket", "TimeTrialCount", kMostInt},
             {"user", "way_point", "WaypointPos", kYearOfTiles},
@@ -95,7 +95,8 @@ protected:
         switch (edge) {
             case Edge::AtBound: return member.letter + std::to_string(member.highest);
             case Edge::PastBound:
-                return member.letter + std::to_string(member.highest + (member.isInstant ? kWellPastTheWait : 1));
+                // The bound of a timer instant follows the clock, so a refused one lies well past it.
+                return member.letter + std::to_string(member.highest + (member.isInstant ? kHour : 1));
             case Edge::MostInt: return member.letter + std::to_string(kMostInt);
             case Edge::Huge: return member.letter + "1e300";
         }
