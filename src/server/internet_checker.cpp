@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/base/setting.h"
 #include "platform/net/http.h"
+#include "server/web/web_protocol_manager.h"
 
 namespace ostrela {
 namespace {
@@ -24,7 +25,9 @@ Sequence InternetChecker::CheckConnection() {
     const HttpRequest request{_checkURL};
     while (true) {
         const HttpTransfer www(request);
-        while (!www.isDone()) co_await NextFrame();
+        // A page that never answers counts as no connection once the transport's time is up.
+        float elapsed = 0;
+        co_await WebProtocolManager::WaitFor(www, elapsed);
         if (www.hasSucceeded() != _isConnected) {
             _isConnected = !_isConnected;
             Log::Debug("[[CheckConnection]] Connection change > {}", _isConnected ? "True" : "False");

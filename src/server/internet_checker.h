@@ -7,7 +7,8 @@
 
 namespace ostrela {
 
-// Knows whether the device is online by fetching a page every few seconds, for as long as the game runs.
+// Knows whether the device is online by fetching a page every few seconds, for as long as the game runs. A page that
+// does not answer within the game server's time limit counts as offline.
 class InternetChecker : public Component {
 public:
     // Only the first call's address counts. Without one it is the probe's setting, or else the game server's.

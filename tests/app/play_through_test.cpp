@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/data/game_data_manager.h"
+#include "core/data/hero_level.h"
 #include "core/equipment/equipment_piece.h"
 #include "core/text/localization_manager.h"
 #include "driver/target.h"
@@ -14,19 +15,14 @@ namespace {
 
 // The dungeon opens at the weekend.
 constexpr std::string_view kSaturday = "2026-01-03 10:00:00";
-constexpr std::string_view kMenu = "GameUIController._menuUIPanel";
 constexpr std::string_view kAdventure = "GameUIController._adventureModeButton";
 constexpr std::string_view kDungeon = "GameUIController._instantDungeonModeButton";
 constexpr std::string_view kTimeTrial = "GameUIController._timeTrialModeButton";
 constexpr std::string_view kEquipmentTab = "GameUIController._menuTabButton[0]";
 constexpr std::string_view kSettingsButton = "SettingUIController._settingOnOffButton";
 constexpr std::string_view kGerman = "SettingUIController._languageButton[6]";
-constexpr std::string_view kChestButton = "OpenChestUIController._getChestButton";
 constexpr std::string_view kCardButton = "OpenChestUIController._gachaEquipmentInfoUI/OKButton";
 constexpr std::string_view kPicking = "MarketUIController._pickingUI";
-constexpr std::string_view kSlotMachineWayOut[] = {
-    "TimeTrialSlotUIController._rewardBackButton", "TimeTrialSlotUIController._ignoreButton",
-    "TimeTrialSlotUIController._mainButton", "TimeTrialSlotUIController._spinButton"};
 constexpr int kMostRuns = 12;
 constexpr int kMostJumpsInARun = 150;
 
@@ -41,29 +37,6 @@ protected:
     static int64_t Exp() { return GameDataManager::GetPlayerExp(); }
     static int Level() { return LevelForExp(Exp()); }
     static int Gold() { return GameDataManager::GetInt(GameDataID::Gold); }
-
-    bool IsAtLobby() { return IsShown(kMenu) && IsShown(kAdventure) && !IsShown("PopupUIController"); }
-
-    // From the end of a run, through its chests, the record, any video and the result screen, to the lobby.
-    void GoToLobby() {
-        WaitFor("the lobby", [this] {
-            if (CanTap("ServiceScreen._closeButton")) Tap("ServiceScreen._closeButton");
-            // The back key declines a revival and the request for a rating.
-            if (CanTap("ReviveUIController") || IsShown("PopupUIController")) Back();
-            if (CanTap(kChestButton)) Tap(kChestButton);
-            if (CanTap(kCardButton)) Tap(kCardButton);
-            if (CanTap("GameOverUIController._goToMainButton")) Tap("GameOverUIController._goToMainButton");
-            // A time trial ends at the slot machine: a spin, the win taken, no second spin, and home.
-            for (const std::string_view slot : kSlotMachineWayOut) {
-                if (CanTap(slot)) {
-                    Tap(slot);
-                    break;
-                }
-            }
-            return IsAtLobby();
-        });
-        Wait(1);
-    }
 
     // Every chest that the shop lays out, each card closed in turn.
     int PickEveryChest() {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "core/data/game_data_manager.h"
 #include "core/data/gem_level.h"
 #include "core/data/rank_percentile.h"
@@ -75,6 +78,29 @@ TEST_F(GameDataTest, ExperienceKeepsAllItsBits) {
         Restart();
         EXPECT_EQ(Data::GetPlayerExp(), experience + 1);
         EXPECT_EQ(store().GetInt("PlayerExp_highBits"), (experience + 1) >> 32);
+    }
+}
+
+TEST_F(GameDataTest, AddingToACountStopsAtTheLimitOfAnInt) {
+    constexpr int kMost = 2147483647;
+    constexpr int kLeast = -kMost - 1;
+    const struct {
+        const char* key;
+        std::function<void(int)> add;
+    } counts[] = {
+        {"Gold", [](int amount) { Data::AddGameData(GameDataID::Gold, amount); }},
+        {"WaypointLevel", [](int amount) { Data::AddGameData(GameDataID::WaypointLevel, amount); }},
+        {"TimeTrialCount", [](int amount) { Data::AddTimeTrialCount(amount); }},
+        {"EarnedGold", [](int amount) { Data::AddAchievementCount(AchievementID::EarnedGold, amount); }},
+    };
+    for (const auto& count : counts) {
+        for (const auto& [start, amount, sum] :
+             {std::tuple(kMost - 1, 1, kMost), std::tuple(kMost, 35, kMost), std::tuple(kMost, -1, kMost - 1),
+              std::tuple(kLeast, -1000, kLeast), std::tuple(kLeast + 1, -1, kLeast)}) {
+            store().SetInt(count.key, start);
+            count.add(amount);
+            EXPECT_EQ(store().GetInt(count.key), sum) << count.key << " " << start << " + " << amount;
+        }
     }
 }
 

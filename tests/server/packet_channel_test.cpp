@@ -105,6 +105,22 @@ TEST_F(PacketChannelTest, AnImpossibleLengthAHangUpAndARefusalEachBreakIt) {
     EXPECT_TRUE(wasRefused);
 }
 
+TEST_F(PacketChannelTest, AsMuchAsMayWaitIsKeptAndAByteMoreBreaksIt) {
+    Bytes stream;
+    while (stream.size() < PacketChannel::kMostWaitingBytes) {
+        std::ranges::copy(Framed(Bytes(PacketChannel::kLargestPayload, 1)), std::back_inserter(stream));
+    }
+    ASSERT_EQ(stream.size(), PacketChannel::kMostWaitingBytes);
+    Connect();
+    _peer.Send(stream);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(_channel.TakeException());
+    _peer.Send({2});
+    // Before any packet is taken.
+    EXPECT_TRUE(Eventually([this] { return _channel.TakeException(); }));
+    EXPECT_EQ(_channel.TakePacket(), std::nullopt);
+}
+
 // The count is no atomic on purpose: it is a race unless the destructor has waited for every outcome.
 TEST_F(PacketChannelTest, NoWorkerOutlivesItsChannel) {
     for (int round = 0; round < 50; ++round) {

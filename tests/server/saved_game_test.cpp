@@ -76,7 +76,7 @@ TEST_F(SavedGameTest, UploadsEveryValueUnderTheServersName) {
 TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     constexpr int kLocal = 4;
     const std::pair<const char*, int> expected[] = {
-        {"Gold", 2147483647},
+        {"Gold", kLocal},
         {"WaypointPos", 40},
         {"WaypointDistance", kLocal},
         {"WaypointLevel", kLocal},
@@ -112,7 +112,7 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     EXPECT_EQ(store().GetInt("Gold"), kLocal) << "level 0 is no record";
 
     SaveAndGet(R"({
-        "user":{"level":"51","exp":"6000000000","gold":4294967297,"way_point":40,"next_way_point":"far",
+        "user":{"level":"51","exp":"6000000000","gold":4294967297,"way_point":40,"next_way_point":"9",
                 "health_point":-1,"attack_point":0,"fatality_point":4294967296,"time_ticket":null,
                 "weapon":"W18","helmet":"H11","armor":"A-1","boots":""},
         "items":[{"id":"W18","level":"2"},{"id":"W19","level":1},{"id":"H1","level":-3},{"id":"H2"}],
@@ -125,6 +125,8 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
                     {"bracelet_idx":6,"count":1}]})");
     for (const auto& [key, value] : expected) EXPECT_EQ(store().GetInt(key), value) << key;
     EXPECT_EQ(GameDataManager::GetPlayerExp(), 6000000000);
+    EXPECT_EQ(_log.Count("gold refused : 4294967297"), 1);
+    EXPECT_EQ(_log.Count("next_way_point refused : 9"), 1);
     EXPECT_EQ(store().GetText("QuestRefreshTime0"), "63909421500.1234567");
     EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909428400.25");
     EXPECT_EQ(store().GetText("QuestRefreshTime2"), "5");

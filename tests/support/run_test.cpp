@@ -15,6 +15,13 @@ constexpr int kTimeTrialLevel = 5;
 constexpr int kMostJumpsToAnEvent = 120;
 
 // By GameMode.
+constexpr std::string_view kChestButton = "OpenChestUIController._getChestButton";
+constexpr std::string_view kCardButton = "OpenChestUIController._gachaEquipmentInfoUI/OKButton";
+// A time trial ends at the slot machine: a spin, the win taken, no second spin, and home.
+constexpr std::string_view kSlotMachineWayOut[] = {
+    "TimeTrialSlotUIController._rewardBackButton", "TimeTrialSlotUIController._ignoreButton",
+    "TimeTrialSlotUIController._mainButton", "TimeTrialSlotUIController._spinButton"};
+
 constexpr std::string_view kModeButtons[] = {"GameUIController._adventureModeButton",
                                              "GameUIController._instantDungeonModeButton",
                                              "GameUIController._timeTrialModeButton"};
@@ -69,6 +76,29 @@ TargetTileController& RunTest::JumpUntilBeside(TileType type) {
 
 void RunTest::WaitForHero(HeroState state) {
     WaitFor(EnumName(state), [state] { return Hero()._playerState == state; });
+}
+
+bool RunTest::IsAtLobby() {
+    return IsShown("GameUIController._menuUIPanel") && IsShown(kModeButtons[0]) && !IsShown("PopupUIController");
+}
+
+void RunTest::GoToLobby() {
+    WaitFor("the lobby", [this] {
+        if (CanTap("ServiceScreen._closeButton")) Tap("ServiceScreen._closeButton");
+        // The back key declines a revival and the request for a rating.
+        if (CanTap("ReviveUIController") || IsShown("PopupUIController")) Back();
+        if (CanTap(kChestButton)) Tap(kChestButton);
+        if (CanTap(kCardButton)) Tap(kCardButton);
+        if (CanTap("GameOverUIController._goToMainButton")) Tap("GameOverUIController._goToMainButton");
+        for (const std::string_view slot : kSlotMachineWayOut) {
+            if (CanTap(slot)) {
+                Tap(slot);
+                break;
+            }
+        }
+        return IsAtLobby();
+    });
+    Wait(1);
 }
 
 std::vector<const TargetTileController*> RunTest::Tiles() {

@@ -36,6 +36,9 @@ protected:
     TargetTileController& JumpUntilBeside(TileType type);
 
     void WaitForHero(HeroState state);
+    bool IsAtLobby();
+    // From the end of a run, through its chests, the record, any video and the result screen, to the lobby.
+    void GoToLobby();
     static Vec3 HeroPosition() { return Hero().node().position(); }
     static std::vector<const TargetTileController*> Tiles();
     // Where the forest's strip of scenery lies along the path, hindmost first.

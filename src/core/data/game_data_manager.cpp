@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/constants.h"
+#include "core/data/progress_limits.h"
 #include "core/data/stored_value.h"
 #include "core/data/timer.h"
 #include "platform/base/log.h"
@@ -12,7 +13,6 @@ namespace {
 
 using namespace stored_value;
 
-constexpr int kFirstWaypointDistance = 10;
 constexpr std::string_view kExpLowKey = "PlayerExp_lowBits";
 constexpr std::string_view kExpHighKey = "PlayerExp_highBits";
 
@@ -70,9 +70,8 @@ void SetExperience(uint64_t bits) {
     });
 }
 
-// Unsigned, so that an overflow wraps around.
 void AddTo(std::string_view key, int amount) {
-    Store().SetInt(key, static_cast<int>(static_cast<uint32_t>(Store().GetInt(key)) + static_cast<uint32_t>(amount)));
+    Store().SetInt(key, CountPlus(Store().GetInt(key), amount));
 }
 
 }  // namespace

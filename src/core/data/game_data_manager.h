@@ -21,13 +21,16 @@ public:
     using Value = std::variant<std::monostate, int, int64_t, std::string>;
 
     static constexpr int kNoLanguage = -1;
+    // The step-stone quest asks for this tile first, and then for one so much farther each time.
     static constexpr int kFirstStepStoneTarget = 100;
+    static constexpr int kStepStoneStride = 100;
 
     GameDataManager() = delete;
 
     // For the values that have no operations of their own below, and the worn pieces. Any other id is a logged error.
     static Value GetGameData(GameDataID dataId);
     static void SetGameData(GameDataID dataId, const Value& value);
+    // A count stops at the limits of its type; experience is 64-bit.
     static void AddGameData(GameDataID dataId, const Value& value);
     // GetGameData for a caller that knows the id's kind.
     static int GetInt(GameDataID dataId) { return std::get<int>(GetGameData(dataId)); }
@@ -69,6 +72,7 @@ public:
     // The time trial. Its count is that of the master tickets, which also pay for the dungeon.
     static int GetTimeTrialCount();
     static void SetTimeTrialCount(int count);
+    static void AddTimeTrialCount(int amount);
     static std::string GetFreeMasterTicketChargeTime();
     static void SetFreeMasterTicketChargeTime(std::string_view chargeTime);
     static int GetTimeTrialGemCount(int gemIndex);

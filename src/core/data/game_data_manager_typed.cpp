@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "core/data/stored_value.h"
 #include "core/data/timer.h"
 
@@ -94,6 +95,10 @@ int GameDataManager::GetTimeTrialCount() {
 
 void GameDataManager::SetTimeTrialCount(int count) {
     Store().SetInt(Key(GameDataID::TimeTrialCount), count);
+}
+
+void GameDataManager::AddTimeTrialCount(int amount) {
+    SetTimeTrialCount(CountPlus(GetTimeTrialCount(), amount));
 }
 
 std::string GameDataManager::GetFreeMasterTicketChargeTime() {

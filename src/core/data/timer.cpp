@@ -6,12 +6,16 @@
 
 #include <fmt/core.h>
 
+#include "core/data/progress_limits.h"
 #include "platform/base/clock.h"
+#include "platform/base/fault.h"
 #include "platform/base/text.h"
 
 namespace ostrela {
 
 std::string TimerEndingIn(int seconds) {
+    // A saved game from elsewhere is held to this, so the game must set no longer wait.
+    if (seconds > kLongestTimerWait) throw Fault("a timer of {} s is longer than the longest wait", seconds);
     return fmt::format("{}", LocalNow() + seconds);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "gameplay/boss/arena_floor.h"
 #include "gameplay/boss/boss_controller.h"
 #include "gameplay/boss/boss_stage_controller.h"
@@ -134,8 +135,7 @@ void BossStageController::CheckSafeLanding(Node& floor) {
     GameDataManager::AddAchievementCount(AchievementID::GetMultiplePower);
     (_isAttack2X ? _attack2xUpTileEffect : _attack3xUpTileEffect)->SetShown(false);
     const float attack = static_cast<float>(Hero()._paramCtrl->GetAttack()) * Hero()._attackBonus;
-    Hud().SetOnOffAttackUpUI(true, static_cast<int>(attack),
-                             static_cast<int>(attack * static_cast<float>(attackMultiplier())));
+    Hud().SetOnOffAttackUpUI(true, WholeCount(attack), WholeCount(attack * static_cast<float>(attackMultiplier())));
 }
 
 void BossStageController::PlayBossStageAction() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/progress_limits.h"
+
 namespace ostrela {
 
 float GaugeSpeed(int clearCount) {
@@ -46,8 +48,9 @@ int WheelOutcome(const WheelLayout& wheel, Vec3 position) {
 }
 
 int WaypointDistanceAt(int waypointLevel) {
-    constexpr int kLongest = 100;
-    return std::min(5 * waypointLevel + 10, kLongest);
+    constexpr int kGrowth = 5;
+    const int steps = std::min(waypointLevel, (kLongestWaypointDistance - kFirstWaypointDistance) / kGrowth);
+    return kFirstWaypointDistance + kGrowth * steps;
 }
 
 int ShortenedWaypointDistance(int distance) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "gameplay/boss/boss_controller.h"
 #include "gameplay/boss/boss_stage_controller.h"
 #include "gameplay/hero/hero_rules.h"
@@ -43,7 +44,7 @@ void Fight(Blow blow) {
 
 void ReachWaypoint(const TargetTileController& tile) {
     tile.node().Get<Particles>("WaypointEffectParticle").Play();
-    const int level = GameDataManager::GetInt(GameDataID::WaypointLevel) + 1;
+    const int level = CountPlus(GameDataManager::GetInt(GameDataID::WaypointLevel), 1);
     Store().WriteTogether([&] {
         GameDataManager::SetGameData(GameDataID::WaypointLevel, level);
         GameDataManager::SetGameData(GameDataID::WaypointDistance, WaypointDistanceAt(level));

@@ -1,6 +1,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "gameplay/hero/hero_rules.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
@@ -55,8 +56,7 @@ float PlayerController::StrikeReach(const MonsterController& monster) const {
 }
 
 int PlayerController::BlowDamage(int multiplier) const {
-    return static_cast<int>(_attackBonus * static_cast<float>(_paramCtrl->GetAttack()) *
-                            static_cast<float>(multiplier));
+    return WholeCount(_attackBonus * static_cast<float>(_paramCtrl->GetAttack()) * static_cast<float>(multiplier));
 }
 
 void PlayerController::SetCombo(int count) {

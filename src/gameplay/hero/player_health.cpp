@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/progress_limits.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/run/game_manager.h"
@@ -30,7 +31,7 @@ void PlayerController::SetDamage(int damage) {
 }
 
 void PlayerController::Heal(int amount) {
-    _playerHp = std::min(_playerHp + amount, _paramCtrl->GetHealth());
+    _playerHp = std::min(CountPlus(_playerHp, amount), _paramCtrl->GetHealth());
     ShowHp(_playerHp);
 }
 
@@ -44,7 +45,7 @@ void PlayerController::Regenerate() {
 
 void PlayerController::DrainLife(float amount) {
     if (amount <= 0 || CurrentRun()._gameMode == GameMode::TimeTrial) return;
-    const int drained = static_cast<int>(std::ceil(amount));
+    const int drained = WholeCount(std::ceil(amount));
     Heal(drained);
     _lifeDrainEffectParticle->Play();
     Hud().PlayLifeDrainTextEffect(drained);
@@ -52,21 +53,21 @@ void PlayerController::DrainLife(float amount) {
 
 void PlayerController::HealGradually() {
     constexpr float kShareOfMaximum = 0.2f;
-    const int amount = static_cast<int>(static_cast<float>(_paramCtrl->GetHealth()) * kShareOfMaximum);
+    const int amount = WholeCount(static_cast<float>(_paramCtrl->GetHealth()) * kShareOfMaximum);
     Hud().PlayHpRegenTextEffect(amount);
-    Start(PlayerGaugeRecharge(std::min(_playerHp + amount, _paramCtrl->GetHealth())));
+    Start(PlayerGaugeRecharge(std::min(CountPlus(_playerHp, amount), _paramCtrl->GetHealth())));
 }
 
 // The bar creeps up, and the hit points are his only once it has arrived. It works with the difference, so that blows
 // and other healing may come meanwhile.
 Sequence PlayerController::PlayerGaugeRecharge(int targetHp) {
     constexpr float kSnapDistance = 2;
-    const int amount = targetHp - _playerHp;
+    const int amount = CountPlus(targetHp, -_playerHp);
     const auto whole = static_cast<float>(amount);
     for (float shown = 0; shown < whole;) {
         shown = Lerp(shown, whole, Time::Delta());
         if (shown > whole - kSnapDistance) shown = whole;
-        ShowHp(std::min(_playerHp + static_cast<int>(shown), _paramCtrl->GetHealth()));
+        ShowHp(std::min(CountPlus(_playerHp, WholeCount(shown)), _paramCtrl->GetHealth()));
         co_await NextFrame();
         if (!isAlive()) co_return;
     }

@@ -75,7 +75,7 @@ void PlayerController::GrantChest(ChestType kind) {
 void PlayerController::GrantTickets(int count) {
     PlaySound("TicketGet");
     Hud().PlayGetMasterTicketUI(count);
-    GameDataManager::SetTimeTrialCount(GameDataManager::GetTimeTrialCount() + count);
+    GameDataManager::AddTimeTrialCount(count);
     _masterTicketCount += count;
 }
 

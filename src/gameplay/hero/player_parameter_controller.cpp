@@ -9,6 +9,7 @@
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/gem_level.h"
+#include "core/data/hero_level.h"
 #include "core/equipment/equipment_piece.h"
 #include "core/ui/android_back_button_manager.h"
 #include "gameplay/hero/player_controller.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Statistics = PlayerParameterController::Statistics;
 
-constexpr int kPointsPerLevel = 3;
 constexpr GameDataID kPointIds[] = {GameDataID::HealthPoint, GameDataID::AttackPoint, GameDataID::FatalityPoint};
 
 Statistics SumWornPieces() {
@@ -37,11 +37,6 @@ Statistics SumWornPieces() {
 }
 
 }  // namespace
-
-int LevelForExp(int64_t exp) {
-    const auto levelsBegun = std::ranges::upper_bound(Constants::_requiredExp, exp) - Constants::_requiredExp.begin();
-    return std::clamp(static_cast<int>(levelsBegun), 1, Constants::_levelLimit);
-}
 
 Statistics CombineStatistics(std::span<const float> fromPoints, const Statistics& fromEquipment, int redGemLevel) {
     Statistics statistics{};
@@ -72,9 +67,11 @@ void PlayerParameterController::RefreshParameter() {
     for (int gem = 0; gem < kGemCount; ++gem) {
         _gemLevel[gem] = GemLevelOf(GameDataManager::GetTimeTrialGemCount(gem)).level;
     }
-    _remainStatPoint = kPointsPerLevel * (_characterLevel - 1);
+    const int granted = StatPointsOfLevel(_characterLevel);
+    _remainStatPoint = granted;
     for (int stat = 0; stat < kPointStatCount; ++stat) {
-        _statPoint[stat] = GameDataManager::GetInt(kPointIds[stat]);
+        // No more than the level has granted, however many are stored.
+        _statPoint[stat] = std::clamp(GameDataManager::GetInt(kPointIds[stat]), 0, granted);
         _pointPlusStat[stat] = Constants::_statIncreaseValue[stat] * static_cast<float>(_statPoint[stat]);
         _remainStatPoint -= _statPoint[stat];
     }

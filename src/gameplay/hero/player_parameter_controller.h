@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/data/game_types.h"
+#include "core/data/progress_limits.h"
 #include "platform/scene/component.h"
 
 namespace ostrela {
@@ -25,10 +26,10 @@ public:
     // True when the hero gained a level; the level-up window then gives him his next target.
     bool AddExp(int64_t exp, int monsterLevel);
 
-    int GetHealth() const { return static_cast<int>(statistic(StatType::Health)); }
-    int GetAttack() const { return static_cast<int>(statistic(StatType::Attack)); }
+    int GetHealth() const { return WholeStatistic(StatType::Health); }
+    int GetAttack() const { return WholeStatistic(StatType::Attack); }
     float GetFatalityDiameter() const { return statistic(StatType::Fatality); }
-    int GetHpRegen() const { return static_cast<int>(statistic(StatType::HealthRegen)); }
+    int GetHpRegen() const { return WholeStatistic(StatType::HealthRegen); }
     // Both in percent.
     float GetHpStolen() const { return statistic(StatType::HpStolen); }
     float GetGoldBoost() const { return statistic(StatType::GoldBoost); }
@@ -45,11 +46,11 @@ private:
     void OnBound() override { RefreshParameter(); }
 
     float statistic(StatType type) const { return _statistics[static_cast<size_t>(type)]; }
+    int WholeStatistic(StatType type) const { return WholeCount(statistic(type)); }
     void LevelUp();
     Sequence HandOverToLevelUpWindow();
 };
 
-int LevelForExp(int64_t exp);
 // The base values raised by what the stat points add, by the worn pieces' sums and by the red gem.
 PlayerParameterController::Statistics CombineStatistics(std::span<const float> fromPoints,
                                                         const PlayerParameterController::Statistics& fromEquipment,

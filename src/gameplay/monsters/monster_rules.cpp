@@ -1,5 +1,7 @@
 #include "gameplay/monsters/monster_rules.h"
 
+#include <cstdint>
+
 #include "core/constants.h"
 
 namespace ostrela {
@@ -14,10 +16,11 @@ int Grown(int start, float rate, int level) {
 
 }  // namespace
 
+// The stretches up to k hold k(k + 9) / 2 tiles, which outgrows an int long before k does.
 int StretchOfTile(int tileIndex) {
-    int stretch = 1;
+    int64_t stretch = 1;
     while (stretch * (stretch + 9) / 2 < tileIndex) ++stretch;
-    return stretch;
+    return static_cast<int>(stretch);
 }
 
 int DungeonMonsterLevel(int heroLevel) {

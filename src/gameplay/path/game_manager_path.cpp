@@ -1,6 +1,9 @@
 // Laying the path ahead of the hero, and choosing his next target on it.
 
+#include <algorithm>
+
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/path/path_rules.h"
@@ -40,11 +43,15 @@ bool IsJumpable(TileType type) {
     return type == TileType::MonsterTile || type == TileType::Waypoint || type == TileType::TutorialEmptyTile;
 }
 
-int NextWaypointIndex() {
-    return GameDataManager::GetInt(GameDataID::WaypointPos) + GameDataManager::GetInt(GameDataID::WaypointDistance);
+}  // namespace
+
+int GameManager::WaypointTile() {
+    return std::clamp(GameDataManager::GetInt(GameDataID::WaypointPos), 0, kFarthestTile);
 }
 
-}  // namespace
+int GameManager::NextWaypointIndex() {
+    return WaypointTile() + std::min(GameDataManager::GetInt(GameDataID::WaypointDistance), kLongestWaypointDistance);
+}
 
 void GameManager::GenerateTargetTile() {
     if (!GameDataManager::GetIsTutorialClear()) return ProgressTutorial();

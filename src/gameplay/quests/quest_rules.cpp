@@ -7,6 +7,7 @@
 
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "core/text/localization_manager.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
@@ -31,7 +32,7 @@ int DrawGoal(QuestType kind, RandomSource& random) {
         case QuestType::KillTheParticularMonster:
         case QuestType::FatalityAttack:
         case QuestType::BehindAttack: return random.Int(15, 31);
-        case QuestType::GetGold: return random.Int(80, 150);
+        case QuestType::GetGold: return random.Int(80, kMostQuestGoal + 1);
         case QuestType::KillTheParticularMonsterInThisGame: return random.Int(4, 9);
         default: return random.Int(8, 15);
     }

@@ -1,6 +1,7 @@
 #include "gameplay/quests/quest_ui_controller.h"
 
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "core/data/timer.h"
 #include "core/services/achievements.h"
 #include "gameplay/hero/player_controller.h"
@@ -18,7 +19,6 @@ namespace {
 
 using Data = GameDataManager;
 
-constexpr int kStepStoneStride = 100;
 constexpr int kSkipLevel = 12;
 constexpr int kSecondsBetweenSkips = 12 * kHour;
 
@@ -59,7 +59,7 @@ void QuestUIController::ProcessReachStepStoneQuestClear(int index) {
     if (CurrentRun()._gameMode == GameMode::TimeTrial || index < target) return;
     Hero().GrantChest(ChestType::Great);
     if (target == Data::kFirstStepStoneTarget) UnlockAchievement(Achievement::FirstStepStone);
-    Data::SetReachStepStoneQuestTargetIndex(target + kStepStoneStride);
+    Data::SetReachStepStoneQuestTargetIndex(CountPlus(target, Data::kStepStoneStride));
 }
 
 void QuestUIController::RefreshRemainTime() {

@@ -94,6 +94,9 @@ private:
     Sequence TeleportIn();
     void CutToArrival();
     void PlaceArrivalTile();
+    // Where the path's last waypoint stands, kept far enough from the limits of an int for the path to go on from it.
+    static int WaypointTile();
+    static int NextWaypointIndex();
     void PlayTeleport() const;
 
     float GetNextDistance(int createdIndex, int targetTileIndex);

@@ -53,7 +53,7 @@ void GameManager::SetStartTile(bool isWaypointStart) {
 
 // Takes the start platform's place. It is no part of the path, and nothing can land on it.
 void GameManager::PlaceArrivalTile() {
-    Hero()._currTileIndex = GameDataManager::GetInt(GameDataID::WaypointPos);
+    Hero()._currTileIndex = WaypointTile();
     _startTargetIndex = _currTargetIndex = Hero()._currTileIndex + 1;
 
     _startWaypointTile->Destroy();

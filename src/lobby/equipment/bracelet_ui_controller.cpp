@@ -7,6 +7,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/gem_level.h"
+#include "core/data/progress_limits.h"
 #include "core/text/localization_manager.h"
 #include "core/text/number_text.h"
 #include "gameplay/run/game_manager.h"
@@ -75,7 +76,7 @@ void BraceletUIController::AddResultGem() {
     Store().WriteTogether([&] {
         for (int gem = 0; gem < kGemCount; ++gem) {
             const int start = GameDataManager::GetTimeTrialGemCount(gem);
-            GameDataManager::SetTimeTrialGemCount(gem, start + earned[gem]);
+            GameDataManager::SetTimeTrialGemCount(gem, CountPlus(start, earned[gem]));
             Start(CountUpGem(gem, start, earned[gem], gem == topGem));
         }
     });

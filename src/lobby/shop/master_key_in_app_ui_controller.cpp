@@ -86,7 +86,7 @@ void MasterKeyInAppUIController::RewardVideo() {
 }
 
 void MasterKeyInAppUIController::AddTickets(int count) {
-    GameDataManager::SetTimeTrialCount(GameDataManager::GetTimeTrialCount() + count);
+    GameDataManager::AddTimeTrialCount(count);
     _ownedText->SetText(TicketCountText());
 }
 

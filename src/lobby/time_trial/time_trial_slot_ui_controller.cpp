@@ -113,7 +113,7 @@ void TimeTrialSlotUIController::SpinEndCallback() {
 
 void TimeTrialSlotUIController::Pay(const SlotPrize& prize) {
     if (prize.symbol == kTicketSymbol) {
-        GameDataManager::SetTimeTrialCount(GameDataManager::GetTimeTrialCount() + prize.amount);
+        GameDataManager::AddTimeTrialCount(prize.amount);
         RefreshTicketText();
     }
     for (int gem = 0; gem < kGemCount; ++gem) {

@@ -1,5 +1,7 @@
 #include "server/account/authorize_manager.h"
 
+#include <algorithm>
+
 #include "core/data/game_data_manager.h"
 #include "core/equipment/unopened_chests.h"
 #include "platform/base/log.h"
@@ -91,7 +93,11 @@ void AuthorizeManager::GetTimeTrialRank(RankListCallback getRankCallback) {
     ToServer::GetTimeattackRank request;
     request.length = kRankingLength;
     const auto onAnswer = [getRankCallback](const ToClient::GetTimeattackRank& answer) {
-        if (answer.code == 0) getRankCallback(answer.ranks, answer.myRank, answer.rankSize);
+        if (answer.code != 0) return;
+        // No more rows than were asked for, however many the server sends.
+        const auto& rows = answer.ranks;
+        const std::vector asked(rows.begin(), rows.begin() + std::min<ptrdiff_t>(std::ssize(rows), kRankingLength));
+        getRankCallback(asked, answer.myRank, answer.rankSize);
     };
     WebProtocolManager::Send(_apiKey, request, {this, onAnswer});
 }

@@ -1,17 +1,20 @@
 #include "server/account/saved_game.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 #include <fmt/core.h>
 
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/hero_level.h"
+#include "core/data/progress_limits.h"
 #include "core/equipment/equipment_piece.h"
+#include "platform/base/clock.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/text.h"
 #include "platform/storage/settings_store.h"
+#include "server/server_log.h"
 
 namespace ostrela {
 namespace {
@@ -20,20 +23,55 @@ using Data = GameDataManager;
 using Record = WebProtocol::ToClient::SaveV3;
 using WebProtocol::Table;
 
+// What this game could have stored itself. A member outside its range keeps the local value.
+struct Range {
+    int64_t lowest;
+    int64_t highest;
+};
+// Adds stop at the limit of an int: gold, tickets, gems, free chests taken and the achievement counters.
+constexpr Range kCount{0, kMostCount};
+// Experience is pinned where the top level ends.
+constexpr Range kExperience{0, Constants::_requiredExp[Constants::_levelLimit]};
+// A year of play, at less than a tile a second.
+constexpr Range kTile{0, kFarthestTile};
+// The stretch to the next waypoint starts at its shortest and grows to its longest.
+constexpr Range kWaypointStretch{kFirstWaypointDistance, kLongestWaypointDistance};
+// Each waypoint lies at least the shortest stretch beyond the one before.
+constexpr Range kWaypointsReached{0, kMostWaypoints};
+// A chest raises one piece by one level, and a year of play earns fewer chests than it clears tiles.
+constexpr Range kPieceLevel{0, kFarthestTile};
+// A timed quest's slot holds none, a cleared one or one of the kinds that are drawn.
+constexpr Range kQuestKind{0, Index(QuestType::Haymaker)};
+// A timed quest's goal, and its clear count, which stops rising at the goal.
+constexpr Range kQuestCount{0, kMostQuestGoal};
+// The step-stone quest's target moves on by a stride whenever the hero reaches it.
+constexpr Range kStepStoneTarget{Data::kFirstStepStoneTarget, kFarthestTile + Data::kStepStoneStride};
+
+// The stat points that the level of the experience as restored has granted.
+Range StatPoints() {
+    return {0, StatPointsOfLevel(LevelForExp(Data::GetPlayerExp()))};
+}
+
+// A timer instant lies no further ahead than the longest wait that the game sets.
+Range Instants() {
+    return {0, static_cast<int64_t>(LocalNow()) + kLongestTimerWait};
+}
+
 // The names below are the server's, misspellings included.
 
 struct Count {
     const char* name;
     GameDataID id;
     std::optional<int> Record::*inRecord;
+    Range (*range)();
 };
 constexpr Count kCounts[] = {
-    {"way_point", GameDataID::WaypointPos, &Record::way_point},
-    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point},
-    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point},
-    {"health_point", GameDataID::HealthPoint, &Record::health_point},
-    {"attack_point", GameDataID::AttackPoint, &Record::attack_point},
-    {"fatality_point", GameDataID::FatalityPoint, &Record::fatality_point},
+    {"way_point", GameDataID::WaypointPos, &Record::way_point, [] { return kTile; }},
+    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, [] { return kWaypointStretch; }},
+    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point, [] { return kWaypointsReached; }},
+    {"health_point", GameDataID::HealthPoint, &Record::health_point, StatPoints},
+    {"attack_point", GameDataID::AttackPoint, &Record::attack_point, StatPoints},
+    {"fatality_point", GameDataID::FatalityPoint, &Record::fatality_point, StatPoints},
 };
 
 // By EquipmentType.
@@ -124,35 +162,45 @@ Table CollectGeneral() {
     return general;
 }
 
-// Nothing in a saved game can be negative.
+// The value when it lies in the range; otherwise the debug log names the member.
 template <class Number>
-std::optional<Number> Sound(std::optional<Number> number) {
-    return number >= 0 ? number : std::nullopt;
+std::optional<Number> Within(std::string_view name, std::optional<Number> value, Range range) {
+    if (!value || (*value >= range.lowest && *value <= range.highest)) return value;
+    LogWithTime(fmt::format("[[RestoreSavedGame]] {} refused : {}", name, *value));
+    return std::nullopt;
 }
 
 template <class Key>
-std::optional<int> SoundEntry(const std::map<Key, int>& table, const std::type_identity_t<Key>& key) {
+std::optional<int> Entry(const std::map<Key, int>& table, const std::type_identity_t<Key>& key) {
     const auto found = table.find(key);
-    return found == table.end() ? std::nullopt : Sound<int>(found->second);
+    return found == table.end() ? std::nullopt : std::optional(found->second);
 }
 
 // As it came, so that no digit is lost.
-std::optional<std::string> SoundInstant(const Json& instant) {
-    return Sound(instant.TryDouble()) ? std::optional<std::string>(Trim(instant.text())) : std::nullopt;
+std::optional<std::string> Instant(std::string_view name, const Json& instant) {
+    const auto seconds = instant.TryDouble();
+    if (!Within(name, seconds, Instants())) return std::nullopt;
+    return std::string(Trim(instant.text()));
 }
 
 void RestoreUser(const Record& record) {
-    constexpr int64_t kMostGold = std::numeric_limits<int>::max();
-    if (const auto experience = Sound(record.exp)) Data::SetGameData(GameDataID::PlayerExp, *experience);
-    if (const auto gold = Sound(record.gold)) {
-        Data::SetGameData(GameDataID::Gold, static_cast<int>(std::min(*gold, kMostGold)));
+    if (const auto experience = Within("exp", record.exp, kExperience)) {
+        Data::SetGameData(GameDataID::PlayerExp, *experience);
     }
-    if (const auto tickets = Sound(record.time_ticket)) Data::SetTimeTrialCount(*tickets);
+    if (const auto gold = Within("gold", record.gold, kCount)) {
+        Data::SetGameData(GameDataID::Gold, static_cast<int>(*gold));
+    }
+    if (const auto tickets = Within("time_ticket", record.time_ticket, kCount)) Data::SetTimeTrialCount(*tickets);
     for (const Count& count : kCounts) {
-        if (const auto value = Sound(record.*count.inRecord)) Data::SetGameData(count.id, *value);
+        if (const auto value = Within(count.name, record.*count.inRecord, count.range())) {
+            Data::SetGameData(count.id, *value);
+        }
     }
     for (int gem = 0; gem < kGemCount; ++gem) {
-        if (const auto count = SoundEntry(record.bracelet, gem + 1)) Data::SetTimeTrialGemCount(gem, *count);
+        const std::string name = fmt::format("bracelet {}", gem + 1);
+        if (const auto count = Within(name, Entry(record.bracelet, gem + 1), kCount)) {
+            Data::SetTimeTrialGemCount(gem, *count);
+        }
     }
 }
 
@@ -162,24 +210,28 @@ void RestoreEquipment(const Record& record) {
         if (!worn.empty() && ParseNumber<int>(worn.substr(1)) == piece.index) {
             Data::SetEquipmentIndex(piece.type, piece.index);
         }
-        if (const auto level = SoundEntry(record.items, ItemId(piece))) {
+        const std::string id = ItemId(piece);
+        if (const auto level = Within(id, Entry(record.items, id), kPieceLevel)) {
             Data::SetEquipmentLevel(piece.type, piece.index, *level);
         }
     }
 }
 
 void RestoreGeneral(const Json& general) {
-    const auto count = [&general](const std::string& name) { return Sound(general[name].TryInt()); };
+    const auto count = [&general](const std::string& name, Range range) {
+        return Within(name, general[name].TryInt(), range);
+    };
     for (int slot = 0; slot < kQuestSlotCount; ++slot) {
         const std::string name = kQuestNames[slot];
-        if (const auto type = EnumFromIndex<QuestType>(count(name).value_or(-1))) Data::SetQuestType(slot, *type);
-        if (const auto goal = count(name + "_goal")) Data::SetQuestRequiredCount(slot, *goal);
-        if (const auto progress = count(name + "_progress")) Data::SetQuestClearCount(slot, *progress);
-        if (const auto time = SoundInstant(general[name + "_duration"])) Data::SetQuestRefreshTime(slot, *time);
+        if (const auto type = count(name, kQuestKind)) Data::SetQuestType(slot, static_cast<QuestType>(*type));
+        if (const auto goal = count(name + "_goal", kQuestCount)) Data::SetQuestRequiredCount(slot, *goal);
+        if (const auto progress = count(name + "_progress", kQuestCount)) Data::SetQuestClearCount(slot, *progress);
+        const std::string duration = name + "_duration";
+        if (const auto time = Instant(duration, general[duration])) Data::SetQuestRefreshTime(slot, *time);
     }
-    if (const auto target = count("arrive_quest")) Data::SetReachStepStoneQuestTargetIndex(*target);
-    if (const auto taken = count("free_gold_cnt")) Data::SetGameData(GameDataID::FreeChestGetCount, *taken);
-    if (const auto time = SoundInstant(general["free_gold_time"])) {
+    if (const auto target = count("arrive_quest", kStepStoneTarget)) Data::SetReachStepStoneQuestTargetIndex(*target);
+    if (const auto taken = count("free_gold_cnt", kCount)) Data::SetGameData(GameDataID::FreeChestGetCount, *taken);
+    if (const auto time = Instant("free_gold_time", general["free_gold_time"])) {
         Data::SetGameData(GameDataID::FreeChestRechargeTime, *time);
     }
 }
@@ -187,11 +239,17 @@ void RestoreGeneral(const Json& general) {
 void RestoreAchievements(const Record& record) {
     for (const auto& [name, id] : kAchievements) {
         if (id == AchievementID::EnterBossStage) continue;
-        if (const auto count = SoundEntry(record.acheievment, name)) Data::SetAchievementCount(id, *count);
+        if (const auto count = Within(name, Entry(record.acheievment, name), kCount)) {
+            Data::SetAchievementCount(id, *count);
+        }
     }
 }
 
 }  // namespace
+
+std::span<const std::pair<const char*, AchievementID>> AchievementMembers() {
+    return kAchievements;
+}
 
 WebProtocol::ToServer::SaveV3 CollectSavedGame() {
     WebProtocol::ToServer::SaveV3 save;

@@ -15,6 +15,7 @@ constexpr int kSmallestPayload = 2;
 void PacketChannel::Connect(const std::string& address, int port, Outcome connected) {
     Close();
     _bufferQueue.clear();
+    _isOverrun = false;
     _responseRealSize = 0;
     _isException = false;
 
@@ -32,6 +33,12 @@ void PacketChannel::Connect(const std::string& address, int port, Outcome connec
 
 void PacketChannel::CallReceiveEnd(const ResceiveInfo& info) {
     const std::scoped_lock lock(_queueLock);
+    if (_isOverrun) return;
+    if (_bufferQueue.size() + info.ByteArray.size() > kMostWaitingBytes) {
+        _isOverrun = true;
+        _bufferQueue.clear();
+        return Break(fmt::format("[[CallReceiveEnd]] ERROR more than {} bytes wait to be read", kMostWaitingBytes));
+    }
     _bufferQueue.insert(_bufferQueue.end(), info.ByteArray.begin(), info.ByteArray.end());
 }
 

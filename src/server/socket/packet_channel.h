@@ -20,6 +20,8 @@ public:
     using Outcome = TcpConnection::Outcome;
 
     static constexpr size_t kLargestPayload = 32767;
+    // Packets are taken one a frame, so a burst of them waits; a server that runs further ahead than this is cut off.
+    static constexpr size_t kMostWaitingBytes = 16 * (sizeof(int16_t) + kLargestPayload);
 
     // What one read brought in, at most BUFFSIZE bytes. The connection keeps its stream to itself.
     struct ResceiveInfo {
@@ -55,6 +57,8 @@ private:
     const Scrambler& _scrambler;
     std::mutex _queueLock;
     std::deque<uint8_t> _bufferQueue;
+    // Set once too much has come, after which nothing more is kept.
+    bool _isOverrun = false;
     // The length of the payload that is being assembled; 0 between packets.
     int _responseRealSize = 0;
     std::atomic<bool> _isException = false;

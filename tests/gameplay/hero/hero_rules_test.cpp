@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/hero_level.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/monsters/monster_rules.h"
 #include "platform/base/enum_names.h"
@@ -51,7 +52,8 @@ TEST(HeroRules, TheWheelsCentreWinsAllOverItsHexagonAtAnyHeight) {
 }
 
 TEST(HeroRules, WaypointsGrowApartAndFailureBringsThemNearer) {
-    for (const auto& [level, distance] : {std::pair{1, 15}, {17, 95}, {18, 100}, {40, 100}}) {
+    for (const auto& [level, distance] :
+         {std::pair{0, 10}, {1, 15}, {17, 95}, {18, 100}, {40, 100}, {2147483647, 100}}) {
         EXPECT_EQ(WaypointDistanceAt(level), distance);
     }
     for (const auto& [before, after] : {std::pair{40, 38}, {26, 25}, {25, 25}, {10, 10}}) {
@@ -87,7 +89,9 @@ TEST(HeroRules, ExperienceGivesTheLevelAndWeakMonstersGiveLess) {
 }
 
 TEST(MonsterRules, MonstersGrowWithThePathAndTheHero) {
-    for (const auto& [tile, stretch] : {std::pair{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {56, 7}, {57, 8}}) {
+    // The last tile of an int lies in a stretch that an int still holds.
+    for (const auto& [tile, stretch] :
+         {std::pair{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {56, 7}, {57, 8}, {2147483647, 65532}}) {
         EXPECT_EQ(StretchOfTile(tile), stretch) << tile;
     }
     for (const auto& [hero, monster] : {std::pair{1, 5}, {5, 5}, {6, 10}, {10, 10}, {11, 15}, {60, 60}}) {

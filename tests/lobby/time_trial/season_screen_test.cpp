@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "driver/target.h"
 #include "lobby/time_trial/time_trial_rank_ui_controller.h"
 #include "lobby/time_trial/time_trial_reward_ui_controller.h"
 #include "platform/ui/image.h"
@@ -23,14 +24,16 @@ std::string Row(int index, std::string_view child = "") {
 
 class SeasonScreenTest : public RunTest {
 protected:
-    // A hundred rows of a thousand players, the player's being the eleventh. The second row has that nickname.
-    void OpenCrowdedRanking(std::string_view nickname) {
+    // A hundred rows of a thousand players, the player's being the eleventh. The second row has that nickname. A server
+    // may send bare rows beyond them.
+    void OpenCrowdedRanking(std::string_view nickname, int rowCount = 100) {
         StubServer server(options());
         std::string rows;
         for (int rank = 1; rank <= 100; ++rank) {
             rows += fmt::format(R"({}{{"rank":"{}","nickname":"{}","score":"{}.5"}})", rank == 1 ? "" : ",", rank,
                                 rank == 2 ? nickname : "Rival", 900 - rank);
         }
+        for (int rank = 101; rank <= rowCount; ++rank) rows += fmt::format(R"(,{{"rank":"{}"}})", rank);
         server.AnswerWithData(fmt::format(R"({{"my_rank":"11","rank_size":"1000","ranks":[{}]}})", rows),
                               {{"Set-Cookie", "auth=1"}});
         OpenLobby(GameMode::TimeTrial);
@@ -63,6 +66,13 @@ TEST_F(SeasonScreenTest, TheRankingListsTheServersRowsOnceAndScrollsToTheLast) {
     EXPECT_NEAR(CentreOf(Row(99)).y, low.y, 75);
     Back();
     EXPECT_FALSE(IsShown("TimeTrialRankUIController"));
+}
+
+TEST_F(SeasonScreenTest, TheRankingShowsNoMoreRowsThanItAskedFor) {
+    OpenCrowdedRanking("Ann", 60000);
+    EXPECT_TRUE(IsShown(Row(99)));
+    EXPECT_EQ(FindTarget(Row(100)), nullptr);
+    EXPECT_EQ(TextOf(Row(99, "/RankText")), "#100");
 }
 
 TEST_F(SeasonScreenTest, AnyNicknameStaysInsideItsPlace) {
