@@ -150,6 +150,14 @@ protected:
         GoToLobby();
     }
 
+    // Each member that the game keeps its own value of is named in the log.
+    void ExpectEveryMemberRefused(int statPoints) {
+        for (const Member& member : Members(statPoints)) {
+            const std::string name = member.table == "bracelet" ? "bracelet " + member.name : member.name;
+            EXPECT_GE(_log.Count(fmt::format("]] {} refused : ", name)), 1) << name;
+        }
+    }
+
     void ExpectStoredOrLocal(Edge edge, int statPoints) {
         for (const Member& member : Members(statPoints)) {
             const std::string sent = Sent(member, edge);
@@ -179,13 +187,12 @@ TEST_F(RecordBoundsTest, EveryMemberAtItsBoundIsRestoredAndTheRunGoesOn) {
 TEST_F(RecordBoundsTest, EveryMemberPastItsBoundKeepsTheLocalValue) {
     PlayOn(Edge::PastBound, StatPointsOfLevel(kLocalLevel));
     ExpectStoredOrLocal(Edge::PastBound, StatPointsOfLevel(kLocalLevel));
-    // Those that are numbers of their kind at all are named in the log; the others read as missing.
-    for (const char* member :
-         {"exp refused : 588087451816", "gold refused : 2147483648", "way_point refused : 31536001",
-          "next_way_point refused : 101", "get_way_point refused : 3153601", "health_point refused : 28",
-          "arrive_quest refused : 31536101", "quest_12h refused : 17", "quest_2h_goal refused : 150",
-          "W18 refused : 31536001", "free_gold_time refused", "quest_5m_duration refused"}) {
-        EXPECT_GE(_log.Count(member), 1) << member;
+    ExpectEveryMemberRefused(StatPointsOfLevel(kLocalLevel));
+    // Both a number beyond the range and one that its type cannot hold.
+    for (const char* line : {"] exp refused : 588087451816", "] gold refused : 2147483648",
+                             "] time_ticket refused : 2147483648", "] next_way_point refused : 101",
+                             "] health_point refused : 28", "] W18 refused : 31536001", "] weapon refused : W19"}) {
+        EXPECT_GE(_log.Count(line), 1) << line;
     }
 }
 
@@ -200,6 +207,7 @@ TEST_F(RecordBoundsTest, TheLargestIntIsRestoredOnlyWhereTheGameCouldStoreIt) {
 TEST_F(RecordBoundsTest, AHugeNumberInATextIsRefused) {
     PlayOn(Edge::Huge, StatPointsOfLevel(kLocalLevel));
     ExpectStoredOrLocal(Edge::Huge, StatPointsOfLevel(kLocalLevel));
+    ExpectEveryMemberRefused(StatPointsOfLevel(kLocalLevel));
     EXPECT_GE(_log.Count("free_gold_time refused : 1e+300"), 1);
 }
 

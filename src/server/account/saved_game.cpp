@@ -14,7 +14,6 @@
 #include "platform/base/enum_names.h"
 #include "platform/base/text.h"
 #include "platform/storage/settings_store.h"
-#include "server/server_log.h"
 
 namespace ostrela {
 namespace {
@@ -166,7 +165,7 @@ Table CollectGeneral() {
 template <class Number>
 std::optional<Number> Within(std::string_view name, std::optional<Number> value, Range range) {
     if (!value || (*value >= range.lowest && *value <= range.highest)) return value;
-    LogWithTime(fmt::format("[[RestoreSavedGame]] {} refused : {}", name, *value));
+    WebProtocol::LogRefusedMember(name, fmt::format("{}", *value));
     return std::nullopt;
 }
 
@@ -178,7 +177,7 @@ std::optional<int> Entry(const std::map<Key, int>& table, const std::type_identi
 
 // As it came, so that no digit is lost.
 std::optional<std::string> Instant(std::string_view name, const Json& instant) {
-    const auto seconds = instant.TryDouble();
+    const auto seconds = WebProtocol::Readable(name, instant, instant.TryDouble());
     if (!Within(name, seconds, Instants())) return std::nullopt;
     return std::string(Trim(instant.text()));
 }
@@ -204,12 +203,21 @@ void RestoreUser(const Record& record) {
     }
 }
 
+// The number after the slot's letter, when the slot has a piece of that index.
+void RestoreWorn(const Record& record, EquipmentType type) {
+    const Slot& slot = kSlots[Index(type)];
+    const std::string& worn = record.*slot.inRecord;
+    if (worn.empty()) return;
+    const auto index = ParseNumber<int>(worn.substr(1));
+    if (index && *index >= 0 && *index < Constants::_equipmentCount[Index(type)]) {
+        return Data::SetEquipmentIndex(type, *index);
+    }
+    WebProtocol::LogRefusedMember(slot.name, worn);
+}
+
 void RestoreEquipment(const Record& record) {
+    for (const EquipmentType type : kWornEquipmentTypes) RestoreWorn(record, type);
     for (const EquipmentPiece piece : EquipmentPiece::All()) {
-        const std::string& worn = record.*kSlots[Index(piece.type)].inRecord;
-        if (!worn.empty() && ParseNumber<int>(worn.substr(1)) == piece.index) {
-            Data::SetEquipmentIndex(piece.type, piece.index);
-        }
         const std::string id = ItemId(piece);
         if (const auto level = Within(id, Entry(record.items, id), kPieceLevel)) {
             Data::SetEquipmentLevel(piece.type, piece.index, *level);
@@ -219,7 +227,7 @@ void RestoreEquipment(const Record& record) {
 
 void RestoreGeneral(const Json& general) {
     const auto count = [&general](const std::string& name, Range range) {
-        return Within(name, general[name].TryInt(), range);
+        return Within(name, WebProtocol::Readable(name, general[name], general[name].TryInt()), range);
     };
     for (int slot = 0; slot < kQuestSlotCount; ++slot) {
         const std::string name = kQuestNames[slot];

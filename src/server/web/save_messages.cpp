@@ -1,17 +1,34 @@
 #include "server/web/save_messages.h"
 
+#include <fmt/core.h>
+
+#include "server/server_log.h"
+
 namespace ostrela::WebProtocol {
 namespace {
+
+std::optional<int> IntMember(const Json& parent, std::string_view name) {
+    return Readable(name, parent[name], parent[name].TryInt());
+}
+
+std::optional<int64_t> LongMember(const Json& parent, std::string_view name) {
+    return Readable(name, parent[name], parent[name].TryLong());
+}
 
 std::map<std::string, int> ReadPairs(const Json& list, std::string_view keyName, std::string_view valueName) {
     std::map<std::string, int> pairs;
     for (const Json& pair : list.elements()) {
-        if (const std::optional<int> value = pair[valueName].TryInt()) pairs[pair[keyName].text()] = *value;
+        const std::string& key = pair[keyName].text();
+        if (const auto value = Readable(key, pair[valueName], pair[valueName].TryInt())) pairs[key] = *value;
     }
     return pairs;
 }
 
 }  // namespace
+
+void LogRefusedMember(std::string_view name, std::string_view value) {
+    LogWithTime(fmt::format("[[RestoreSavedGame]] {} refused : {}", Excerpt(name), Excerpt(value)));
+}
 
 void ToClient::Save::ProcessResponse(const Json& data) {
     armor_link = data["xml"]["armor"].text();
@@ -20,12 +37,12 @@ void ToClient::Save::ProcessResponse(const Json& data) {
     const Json& user = data["user"];
     if (!user.isPresent()) return;
     level = user["level"].Int();
-    exp = user["exp"].TryLong();
-    gold = user["gold"].TryLong();
-    way_point = user["way_point"].TryInt();
-    health_point = user["health_point"].TryInt();
-    attack_point = user["attack_point"].TryInt();
-    fatality_point = user["fatality_point"].TryInt();
+    exp = LongMember(user, "exp");
+    gold = LongMember(user, "gold");
+    way_point = IntMember(user, "way_point");
+    health_point = IntMember(user, "health_point");
+    attack_point = IntMember(user, "attack_point");
+    fatality_point = IntMember(user, "fatality_point");
     helmet = user["helmet"].text();
     armor = user["armor"].text();
     boots = user["boots"].text();
@@ -42,8 +59,8 @@ void ToClient::SaveV2::ProcessResponse(const Json& data) {
 
     const Json& user = data["user"];
     if (!user.isPresent()) return;
-    next_way_point = user["next_way_point"].TryInt();
-    get_way_point = user["get_way_point"].TryInt();
+    next_way_point = IntMember(user, "next_way_point");
+    get_way_point = IntMember(user, "get_way_point");
     general = data["general"];
     acheievment = ReadPairs(data["achievement"], "name", "progress");
 }
@@ -52,9 +69,11 @@ void ToClient::SaveV3::ProcessResponse(const Json& data) {
     SaveV2::ProcessResponse(data);
     const Json& user = data["user"];
     if (!user.isPresent()) return;
-    time_ticket = user["time_ticket"].TryInt();
+    time_ticket = IntMember(user, "time_ticket");
     for (const Json& gem : data["bracelet"].elements()) {
-        if (const std::optional<int> count = gem["count"].TryInt()) bracelet[gem["bracelet_idx"].Int()] = *count;
+        const int index = gem["bracelet_idx"].Int();
+        const std::string name = fmt::format("bracelet {}", index);
+        if (const auto count = Readable(name, gem["count"], gem["count"].TryInt())) bracelet[index] = *count;
     }
 }
 

@@ -6,6 +6,20 @@
 #include "platform/net/json.h"
 #include "server/web/message.h"
 
+namespace ostrela::WebProtocol {
+
+// A member of the server's record that the game does not store, named in the debug log with what it held.
+void LogRefusedMember(std::string_view name, std::string_view value);
+
+// The number, when the value is one of its type; a value that is there and is not is refused.
+template <class Number>
+std::optional<Number> Readable(std::string_view name, const Json& value, std::optional<Number> number) {
+    if (value.isPresent() && !number) LogRefusedMember(name, value.text());
+    return number;
+}
+
+}  // namespace ostrela::WebProtocol
+
 namespace ostrela::WebProtocol::ToClient {
 
 // The server's record. What the server left out, or sent as something other than a number, is empty here or absent
