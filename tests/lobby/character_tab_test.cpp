@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "lobby/lobby_test.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 
 namespace ostrela {
@@ -55,6 +56,18 @@ TEST_F(CharacterTabTest, NothingIsSpentOnAFullStatOrFromADebt) {
         EXPECT_EQ(IsInteractable(Plus(1)), canRaiseAttack);
     }
     EXPECT_EQ(TextOf("CharacterStatUICtrl._levelText"), "MAX");
+}
+
+TEST_F(CharacterTabTest, AStatOfAPieceAtAVeryHighLevelReadsWhole) {
+    for (const std::string_view slot : {"Helm", "UpperArmor", "LowerArmor"}) {
+        store().SetInt(fmt::format("{}Index", slot), 10);
+        store().SetInt(fmt::format("{}Level10", slot), 31536000);
+    }
+    Launch();
+    Open(kCharacterTab);
+    const std::string health = TextOf("CharacterStatUICtrl._statText[0]");
+    EXPECT_GT(health.size(), 7U);
+    EXPECT_EQ(health.find_first_not_of("0123456789"), std::string::npos) << health;
 }
 
 TEST_F(CharacterTabTest, AShareKeyIsSplitOnlyWhenItIsLongEnough) {

@@ -1,5 +1,7 @@
 #include "core/text/number_text.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "platform/base/clock.h"
@@ -7,7 +9,14 @@
 namespace ostrela {
 
 std::string NumberText(float value) {
-    return fmt::format("{:.7g}", value);
+    // Where seven significant digits would take an exponent, a large number reads whole and a tiny one in decimals.
+    const float size = std::fabs(value);
+    if (size >= 1e7f) return fmt::format("{:.0f}", value);
+    if (size == 0 || size >= 1e-4f) return fmt::format("{:.7g}", value);
+    std::string text = fmt::format("{:.10f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
 }
 
 std::string TwoDecimalsText(float value) {

@@ -6,7 +6,8 @@
 
 namespace ostrela {
 
-// At most seven significant digits and no trailing zeros: "1.5", "6", "16.2".
+// At most seven significant digits and no trailing zeros: "1.5", "6", "16.2"; never an exponent, so that a large
+// number reads whole, "946080000".
 std::string NumberText(float value);
 // "12.50".
 std::string TwoDecimalsText(float value);

@@ -1,10 +1,11 @@
 #include "server/web/table.h"
 
-#include "core/text/number_text.h"
+#include <fmt/core.h>
 
 namespace ostrela::WebProtocol {
 
-TableValue::TableValue(float number) : _text(NumberText(number)) {}
+// Seven significant digits, as the server has always read them.
+TableValue::TableValue(float number) : _text(fmt::format("{:.7g}", number)) {}
 
 TableValue::TableValue(Table table) : _table(std::make_shared<Table>(std::move(table))) {}
 
