@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "app/settings.h"
+#include "platform/net/json.h"
 
 namespace ostrela {
 namespace {
@@ -27,7 +28,8 @@ StubServer::StubServer(LaunchOptions& options)
         _received.push_back({request.method, request.get_header_value("Content-Type"),
                              request.get_header_value("Cookie"), request.body,
                              _cipher.Decrypt(request.get_param_value("request")).value_or("")});
-        Fill(response, _answer);
+        const auto byApi = _answersByApi.find(Json::Parse(_received.back().message)["api"].text());
+        Fill(response, byApi == _answersByApi.end() ? _answer : byApi->second);
     };
     _http->Get(".*", answer).Post(".*", answer);
     _http->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_socket_options([](socket_t) {});
@@ -52,6 +54,15 @@ void StubServer::AnswerWith(Answer answer) {
 
 void StubServer::AnswerWithData(std::string_view data, std::multimap<std::string, std::string> headers) {
     AnswerWith({Encrypt(fmt::format(R"({{"code":0,"data":{}}})", data)), 200, std::move(headers)});
+}
+
+void StubServer::AnswerApiWith(const std::string& api, Answer answer) {
+    const std::scoped_lock lock(_lock);
+    _answersByApi[api] = std::move(answer);
+}
+
+StubServer::Answer StubServer::Refusal(int code) const {
+    return {Encrypt(fmt::format(R"({{"code":{},"data":{{}}}})", code))};
 }
 
 std::vector<StubServer::Received> StubServer::received() const {

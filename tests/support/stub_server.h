@@ -18,8 +18,8 @@ namespace ostrela {
 
 struct LaunchOptions;
 
-// Somebody else's game server, over real HTTP: it gives every request the answer that the test has chosen last, and
-// keeps what it was sent.
+// Somebody else's game server, over real HTTP: it gives every request the answer that the test has chosen last for its
+// api, or else for all, and keeps what it was sent.
 class StubServer {
 public:
     struct Answer {
@@ -49,6 +49,10 @@ public:
     void AnswerWith(Answer answer);
     // Success, with that JSON as the envelope's data.
     void AnswerWithData(std::string_view data, std::multimap<std::string, std::string> headers = {});
+    // For the requests of that api only, such as "acceptmail".
+    void AnswerApiWith(const std::string& api, Answer answer);
+    // A refusal with that code.
+    Answer Refusal(int code) const;
     std::vector<Received> received() const;
 
 private:
@@ -58,6 +62,7 @@ private:
     std::thread _listener;
     mutable std::mutex _lock;
     Answer _answer;
+    std::map<std::string, Answer> _answersByApi;
     std::vector<Received> _received;
 };
 

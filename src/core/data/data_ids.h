@@ -93,8 +93,8 @@ enum class AchievementID {
     RiverOfFlame_Get_Large_Chest,
 };
 
-// The keys that are read and written in the store directly. All but the date and the chests hold an integer that
-// defaults to 0.
+// The keys that are read and written in the store directly. All but the date, the chests and the paid mails hold an
+// integer that defaults to 0.
 namespace StoredKey {
 
 // 1 makes the reloaded game scene start a run at once.
@@ -113,6 +113,8 @@ inline constexpr std::string_view kIsFirstPurchase = "IsFirstPurchase";
 inline constexpr std::string_view kFirstPurchasePopupDate = "FirstPurchasePopupDate";
 // The chests that are the player's and not yet opened, a text of their names in order, such as "Small,Epic".
 inline constexpr std::string_view kUnopenedChests = "UnopenedChests";
+// The season mails whose chests were paid, a text of their post numbers, such as "12,57".
+inline constexpr std::string_view kPaidSeasonMails = "PaidSeasonMails";
 
 }  // namespace StoredKey
 }  // namespace ostrela

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/data/game_data_manager.h"
 #include "core/equipment/unopened_chests.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/services/game_services.h"
 #include "platform/storage/settings_store.h"
 #include "server/account/saved_game.h"
@@ -19,6 +22,18 @@ namespace ToServer = WebProtocol::ToServer;
 
 constexpr float kPatienceWithSignIn = 10;
 constexpr int kRankingLength = 100;
+
+bool IsSeasonMailPaid(int64_t postId) {
+    const std::string paid = Store().GetText(StoredKey::kPaidSeasonMails);
+    return std::ranges::any_of(Split(paid, ','),
+                               [postId](std::string_view entry) { return ParseNumber<int64_t>(entry) == postId; });
+}
+
+void RememberPaidSeasonMail(int64_t postId) {
+    const std::string paid = Store().GetText(StoredKey::kPaidSeasonMails);
+    Store().SetText(StoredKey::kPaidSeasonMails,
+                    paid.empty() ? fmt::format("{}", postId) : fmt::format("{},{}", paid, postId));
+}
 
 }  // namespace
 
@@ -117,17 +132,22 @@ void AuthorizeManager::ProcessSeasonResult(const ToClient::GetMail& answer, bool
     } else if (!reward) {
         Log::Debug("No Season Result");
     }
+    // A server that did not hear the acceptance offers the same mail again; it has been paid all the same.
+    const bool isPaid = reward && IsSeasonMailPaid(reward->post_idx);
+    if (isPaid) Log::Debug("Season Result Already Paid : {}", reward->post_idx);
+    const bool isOwed = reward && !isPaid;
 
     const std::vector<ChestType> chests =
-        reward && isProcessAccept ? SeasonRewardChests(reward->tier) : std::vector<ChestType>();
+        isOwed && isProcessAccept ? SeasonRewardChests(reward->tier) : std::vector<ChestType>();
     // The server gives them once, so they are the player's before they are shown.
     Store().WriteTogether([&] {
-        Store().SetInt(StoredKey::kTimeTrialSeasonResult, reward && !isProcessAccept ? reward->tier : 0);
+        Store().SetInt(StoredKey::kTimeTrialSeasonResult, isOwed && !isProcessAccept ? reward->tier : 0);
         KeepUnopenedChests(chests);
+        if (!chests.empty()) RememberPaidSeasonMail(reward->post_idx);
     });
     if (!isProcessAccept) return;
     seasonRewardListener(chests);
-    // The chests stay with the player whether or not the server hears of this.
+    // The chests stay with the player whether or not the server hears of this, and a paid mail may be accepted again.
     if (reward) AcceptTimeTrialSeasonResult(reward->post_idx);
 }
 

@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "core/equipment/unopened_chests.h"
 #include "driver/target.h"
 #include "lobby/time_trial/time_trial_rank_ui_controller.h"
 #include "lobby/time_trial/time_trial_reward_ui_controller.h"
+#include "platform/net/json.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "support/run_test.h"
 #include "support/stub_server.h"
@@ -43,6 +48,18 @@ protected:
     }
 
     SpritePtr SpriteOfRow(int index) { return Find(Row(index)).Get<Image>().sprite(); }
+
+    void OpenEveryChest(int count) {
+        Until("OpenChestUIController");
+        for (int chest = 0; chest < count; ++chest) {
+            Until("OpenChestUIController._tapPrompt");
+            Tap("OpenChestUIController._getChestButton");
+            Until("OpenChestUIController._gachaEquipmentInfoUI/OKButton");
+            Wait(1);
+            Tap("OpenChestUIController._gachaEquipmentInfoUI/OKButton");
+        }
+        WaitFor("the overlay to close", [this] { return !IsShown("OpenChestUIController"); });
+    }
 };
 
 TEST_F(SeasonScreenTest, TheRankingListsTheServersRowsOnceAndScrollsToTheLast) {
@@ -144,15 +161,7 @@ TEST_F(SeasonScreenTest, LastSeasonsWinnerOpensFiveChestsOnce) {
     EXPECT_FALSE(IsShown(Reward("_seasonRemainTime")));
     Tap(Reward("_getRewardButton"));
     EXPECT_FALSE(IsShown("GameUIController._timeTrialRewardNotiImage"));
-    Until("OpenChestUIController");
-    for (int chest = 0; chest < 5; ++chest) {
-        Until("OpenChestUIController._tapPrompt");
-        Tap("OpenChestUIController._getChestButton");
-        Until("OpenChestUIController._gachaEquipmentInfoUI/OKButton");
-        Wait(1);
-        Tap("OpenChestUIController._gachaEquipmentInfoUI/OKButton");
-    }
-    WaitFor("the overlay to close", [this] { return !IsShown("OpenChestUIController"); });
+    OpenEveryChest(5);
     EXPECT_FALSE(IsShown(Reward("_getRewardButton")));
     EXPECT_TRUE(IsShown(Reward("_seasonRemainTime")));
     Back();
@@ -163,6 +172,44 @@ TEST_F(SeasonScreenTest, LastSeasonsWinnerOpensFiveChestsOnce) {
     EXPECT_FALSE(IsShown("GameUIController._timeTrialRewardNotiImage"));
     Tap("GameUIController._timeTrialRewardButton");
     EXPECT_FALSE(IsShown(Reward("_getRewardButton")));
+}
+
+// A server that refuses the acceptance offers the same mail again and again; it is paid once.
+TEST_F(SeasonScreenTest, AMailOfferedAgainAfterARefusedAcceptancePaysOnce) {
+    StubServer server(options());
+    server.AnswerWithData(R"({"mails":[{"post_type":"1","post_idx":"7","tier":"1","season":"3"}]})",
+                          {{"Set-Cookie", "auth=1"}});
+    server.AnswerApiWith("acceptmail", server.Refusal(2));
+    const auto acceptances = [&server] {
+        return std::ranges::count_if(server.received(), [](const StubServer::Received& request) {
+            return Json::Parse(request.message)["api"].text() == "acceptmail";
+        });
+    };
+
+    OpenLobby(GameMode::TimeTrial);
+    ASSERT_TRUE(IsShown("GameUIController._timeTrialRewardNotiImage"));
+    Tap("GameUIController._timeTrialRewardButton");
+    Tap(Reward("_getRewardButton"));
+    OpenEveryChest(5);
+    WaitFor("the acceptance", [&] { return acceptances() == 1; });
+    EXPECT_EQ(store().GetText(StoredKey::kPaidSeasonMails), "7");
+    Quit();
+
+    OpenLobby(GameMode::TimeTrial);
+    EXPECT_FALSE(IsShown("GameUIController._timeTrialRewardNotiImage")) << "the offer again is known to be paid";
+    EXPECT_EQ(store().GetInt(StoredKey::kTimeTrialSeasonResult), 0);
+    Tap("GameUIController._timeTrialRewardButton");
+    EXPECT_FALSE(IsShown(Reward("_getRewardButton")));
+
+    // Claimed while the check at the start still held it to be owed.
+    Find("TimeTrialRewardUIController").Get<TimeTrialRewardUIController>().SetRewardUI(1);
+    Tap(Reward("_getRewardButton"));
+    WaitFor("the acceptance sent again", [&] { return acceptances() == 2; });
+    Wait(1);
+    EXPECT_FALSE(IsShown("LoadingUIController"));
+    EXPECT_FALSE(IsShown("OpenChestUIController"));
+    EXPECT_TRUE(ReadUnopenedChests().empty());
+    EXPECT_EQ(store().GetText(StoredKey::kPaidSeasonMails), "7");
 }
 
 }  // namespace
