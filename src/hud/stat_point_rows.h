@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/data/progress_limits.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "platform/scene/callback.h"
 
@@ -13,7 +14,7 @@ class Animator;
 // character tab each hold one, laid out by "Prefab/UI/StatPointRows".
 class StatPointRows {
 public:
-    static constexpr int kPointLimit = 99;
+    static constexpr int kPointLimit = kStatPointLimit;
 
     // As part of the owner's Describe.
     void Describe(Fields& fields);

@@ -27,9 +27,10 @@ protected:
                                                         {"TimeTrialGemCount2", 40},
                                                         {"KillFrog", 9},
                                                         {"QuestType1", 4},
+                                                        {"QuestRequiredCount1", 100},
                                                         {"TimeTrialCount", 1}};
         for (const auto& [key, value] : progress) store().SetInt(key, value);
-        store().SetText("QuestRefreshTime1", "63909428400.25");
+        store().SetText("QuestRefreshTime1", "63909424800.25");
     }
 
     std::string SavedGame() {

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <functional>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "core/constants.h"
 #include "core/data/hero_level.h"
 #include "core/equipment/equipment_piece.h"
+#include "lobby/lobby_test.h"
+#include "platform/base/fault.h"
 #include "platform/base/text.h"
+#include "server/account/authorize_manager.h"
 #include "server/account/saved_game.h"
-#include "support/run_test.h"
 #include "support/stub_server.h"
 
 namespace ostrela {
@@ -26,17 +30,23 @@ struct Member {
     int64_t lowest = 0;
     // A worn piece is named by its slot's letter and its index.
     std::string letter = {};
-    bool isInstant = false;
+    // A timer instant's bound follows the clock by the timer's longest wait.
+    int longestWait = 0;
+    // Where the highest value would disagree with another member, what honest play stores at the bound instead.
+    std::optional<int64_t> atBound = {};
+
+    bool isInstant() const { return longestWait > 0; }
 };
 
 // Each edge is sent for every member at once.
 enum class Edge { AtBound, PastBound, MostInt, Huge };
 
-class RecordBoundsTest : public RunTest {
+class RecordBoundsTest : public LobbyTest {
 protected:
     // At one tile a second.
     static constexpr int64_t kYearOfTiles = 31536000;
-    static constexpr int kLongestWait = 12 * kHour;
+    static constexpr std::array kQuestWaits{5 * kMinute, 2 * kHour, 12 * kHour};
+    static constexpr int kFreeChestWait = 6 * kHour;
 
     RecordBoundsTest() {
         StoreLevel(kLocalLevel);
@@ -47,9 +57,14 @@ protected:
 
     Instant clockStart() { return *options().engine.clockStart; }
 
-    // Every member that is restored. The stat points' bound is that of the level which the record leaves.
+    // Every member that is restored. The stat points' bound is that of the level which the record leaves, and at the
+    // bound they share the level's points, each up to its top.
     std::vector<Member> Members(int statPoints) {
-        const auto instant = static_cast<int64_t>(clockStart()) + kLongestWait;
+        const auto now = static_cast<int64_t>(clockStart());
+        const int top = std::min(99, statPoints);
+        const int health = top;
+        const int attack = std::min(top, statPoints - health);
+        const int fatality = std::min(top, statPoints - health - attack);
         std::vector<Member> members = {
             // Where the top level ends.
             {"user", "exp", "PlayerExp", 588087451815},
@@ -58,24 +73,35 @@ protected:
             {"user", "way_point", "WaypointPos", kYearOfTiles},
             {"user", "next_way_point", "WaypointDistance", 100, 10},
             {"user", "get_way_point", "WaypointLevel", kYearOfTiles / 10},
-            {"user", "health_point", "HealthPoint", statPoints},
-            {"user", "attack_point", "AttackPoint", statPoints},
-            {"user", "fatality_point", "FatalityPoint", statPoints},
+            {"user", "health_point", "HealthPoint", top, 0, "", 0, health},
+            {"user", "attack_point", "AttackPoint", top, 0, "", 0, attack},
+            {"user", "fatality_point", "FatalityPoint", top, 0, "", 0, fatality},
             {"user", "weapon", "WeaponIndex", 18, 0, "W"},
             {"user", "helmet", "HelmIndex", 10, 0, "H"},
             {"user", "armor", "UpperArmorIndex", 10, 0, "A"},
             {"user", "boots", "LowerArmorIndex", 10, 0, "B"},
             {"general", "arrive_quest", "ReachStepStoneQuestTargetIndex", kYearOfTiles + 100, 100},
             {"general", "free_gold_cnt", "FreeChestGetCount", kMostInt},
-            {"general", "free_gold_time", "FreeChestRechargeTime", instant, 0, "", true},
+            {"general", "free_gold_time", "FreeChestRechargeTime", now + kFreeChestWait, 0, "", kFreeChestWait},
         };
+        // At the bound, the first slot holds the last kind drawn, the second a gold quest one short of the highest
+        // goal, and the third waits after a gold quest that a run's gold took as far as a count goes.
+        constexpr std::array<std::array<int64_t, 3>, 3> kAtBound{{
+            {Index(QuestType::Haymaker), 14, 13},
+            {Index(QuestType::GetGold), 149, 148},
+            {Index(QuestType::None), 149, kMostInt},
+        }};
         for (int slot = 0; slot < 3; ++slot) {
             const std::string name = std::array{"quest_5m", "quest_2h", "quest_12h"}[slot];
-            members.push_back({"general", name, fmt::format("QuestType{}", slot), Index(QuestType::Haymaker)});
-            members.push_back({"general", name + "_goal", fmt::format("QuestRequiredCount{}", slot), 149});
-            members.push_back({"general", name + "_progress", fmt::format("QuestClearCount{}", slot), 149});
+            const auto [kind, goal, progress] = kAtBound[slot];
             members.push_back(
-                {"general", name + "_duration", fmt::format("QuestRefreshTime{}", slot), instant, 0, "", true});
+                {"general", name, fmt::format("QuestType{}", slot), Index(QuestType::Haymaker), 0, "", 0, kind});
+            members.push_back(
+                {"general", name + "_goal", fmt::format("QuestRequiredCount{}", slot), 149, 0, "", 0, goal});
+            members.push_back(
+                {"general", name + "_progress", fmt::format("QuestClearCount{}", slot), kMostInt, 0, "", 0, progress});
+            members.push_back({"general", name + "_duration", fmt::format("QuestRefreshTime{}", slot),
+                               now + kQuestWaits[slot], 0, "", kQuestWaits[slot]});
         }
         for (const EquipmentPiece piece : EquipmentPiece::All()) {
             const std::string id = fmt::format("{}{}", "WHAB"[Index(piece.type)], piece.index);
@@ -93,10 +119,10 @@ protected:
 
     static std::string Sent(const Member& member, Edge edge) {
         switch (edge) {
-            case Edge::AtBound: return member.letter + std::to_string(member.highest);
+            case Edge::AtBound: return member.letter + std::to_string(member.atBound.value_or(member.highest));
             case Edge::PastBound:
                 // The bound of a timer instant follows the clock, so a refused one lies well past it.
-                return member.letter + std::to_string(member.highest + (member.isInstant ? kHour : 1));
+                return member.letter + std::to_string(member.highest + (member.isInstant() ? kHour : 1));
             case Edge::MostInt: return member.letter + std::to_string(kMostInt);
             case Edge::Huge: return member.letter + "1e300";
         }
@@ -129,7 +155,7 @@ protected:
     std::string Stored(const Member& member) {
         if (member.key == "PlayerExp") return std::to_string(GameDataManager::GetPlayerExp());
         // A timer that was never set has run out.
-        if (member.isInstant) return store().GetText(member.key, "0");
+        if (member.isInstant()) return store().GetText(member.key, "0");
         return member.letter + std::to_string(store().GetInt(member.key));
     }
 
@@ -139,15 +165,35 @@ protected:
                *number <= static_cast<double>(member.highest);
     }
 
-    // Starts the game on the record, plays a Normal run and goes back to the lobby, whose last save restores it again.
-    void PlayOn(Edge edge, int statPoints) {
+    // Starts the game on the record, looks at the lobby, plays a Normal run and goes back to the lobby, whose last save
+    // restores it again. Returns the Great chests that the run earned.
+    int PlayOnRecord(const std::string& record, const std::function<void()>& atLobby = {}) {
         StubServer server(options());
-        server.AnswerWithData(Record(Members(statPoints), edge), {{"Set-Cookie", "auth=1"}});
-        StartRun();
+        server.AnswerWithData(record, {{"Set-Cookie", "auth=1"}});
+        OpenLobby(GameMode::Normal);
+        if (atLobby) atLobby();
+        Tap(kAdventure);
+        _pilot.WaitForTurn();
         const int start = Hero()._currTileIndex;
-        while (Hero()._currTileIndex < start + kTilesToPlay) ASSERT_TRUE(_pilot.Jump()) << Hero()._currTileIndex;
+        while (Hero()._currTileIndex < start + kTilesToPlay) {
+            if (!_pilot.Jump()) throw Fault("the hero fell at tile {}", Hero()._currTileIndex);
+        }
+        const auto greatChests = std::ranges::count(Hero()._earnedChestList, ChestType::Great);
         _pilot.Jump(Aim::Miss);
         GoToLobby();
+        return static_cast<int>(greatChests);
+    }
+
+    void PlayOn(Edge edge, int statPoints) { PlayOnRecord(Record(Members(statPoints), edge)); }
+
+    // A record of the user's and the general members given.
+    static std::string UserRecord(std::string_view user, std::string_view general = "") {
+        return fmt::format(R"({{"user":{{"level":"9",{}}},"general":{{{}}}}})", user, general);
+    }
+
+    int StoredWorn(EquipmentType type) { return store().GetInt(fmt::format("{}Index", EnumName(type))); }
+    int StoredLevel(EquipmentType type, int index) {
+        return store().GetInt(fmt::format("{}Level{}", EnumName(type), index));
     }
 
     // Each member that the game keeps its own value of is named in the log.
@@ -164,8 +210,8 @@ protected:
             const std::string stored = Stored(member);
             // The game sets a timer anew, from its own now, once it has run out.
             Member now = member;
-            if (member.isInstant) now.highest = static_cast<int64_t>(LocalNow()) + kLongestWait;
-            const bool hasRunOut = member.isInstant && ParseNumber<double>(sent) < clockStart();
+            if (member.isInstant()) now.highest = static_cast<int64_t>(LocalNow()) + member.longestWait;
+            const bool hasRunOut = member.isInstant() && ParseNumber<double>(sent) < clockStart();
             if (IsInRange(member, sent) && !hasRunOut) {
                 EXPECT_EQ(stored, sent) << member.name;
             } else {
@@ -227,6 +273,256 @@ TEST_F(RecordBoundsTest, GoldAndCountersAtTheLimitStayThereAfterARun) {
     });
     ASSERT_NE(lastSave, received.rend());
     EXPECT_EQ(Json::Parse(lastSave->message)["user"]["gold"].text(), "2147483647");
+}
+
+// Level 60 grants 177 points, and a stat takes at most 99.
+TEST_F(RecordBoundsTest, StatPointsAreHeldTogetherToWhatTheLevelGranted) {
+    const int64_t levelSixty = Constants::_requiredExp[59];
+    const struct {
+        std::array<int, 3> sent;
+        std::array<int, 3> local;
+        std::array<int, 3> kept;
+        const char* refused;
+    } cases[] = {
+        {{177, 177, 177}, {9, 9, 9}, {9, 9, 9}, "] health_point refused : 177"},
+        {{99, 99, 99},
+         {9, 9, 9},
+         {9, 9, 9},
+         "] health_point + attack_point + fatality_point refused : 99 + 99 + 99 of 177"},
+        {{99, 78, 1}, {9, 9, 9}, {9, 9, 9}, "refused : 99 + 78 + 1 of 177"},
+        // Where the local points do not fit either, they are handed back.
+        {{99, 99, 99}, {70, 70, 70}, {0, 0, 0}, "refused : 99 + 99 + 99 of 177"},
+        {{99, 78, 0}, {9, 9, 9}, {99, 78, 0}, nullptr},
+    };
+    constexpr GameDataID kStats[] = {GameDataID::HealthPoint, GameDataID::AttackPoint, GameDataID::FatalityPoint};
+    for (const auto& [sent, local, kept, refused] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(sent, " + ")));
+        Quit();
+        const int refusedBefore = _log.Count("refused");
+        const int lineBefore = refused ? _log.Count(refused) : 0;
+        for (int stat = 0; stat < 3; ++stat) StoreValue(kStats[stat], local[stat]);
+        PlayOnRecord(
+            UserRecord(fmt::format(R"("exp":"{}","health_point":"{}","attack_point":"{}","fatality_point":"{}")",
+                                   levelSixty, sent[0], sent[1], sent[2])));
+        if (refused) {
+            EXPECT_GT(_log.Count(refused), lineBefore);
+        } else {
+            EXPECT_EQ(_log.Count("refused"), refusedBefore);
+        }
+        Open(kCharacterTab);
+        for (int stat = 0; stat < 3; ++stat) {
+            EXPECT_EQ(store().GetInt(EnumName(kStats[stat])), kept[stat]);
+            EXPECT_EQ(TextOf(fmt::format("CharacterStatUICtrl._statSlotUI[{}]/CurrentPointText", stat)),
+                      fmt::format("Lv.{} / 99", kept[stat]));
+        }
+        EXPECT_EQ(TextOf("CharacterStatUICtrl._remainStatPointText"),
+                  std::to_string(177 - kept[0] - kept[1] - kept[2]));
+    }
+}
+
+TEST_F(RecordBoundsTest, APieceIsWornOnlyWhereItIsOwned) {
+    const auto health = [this] {
+        Open(kCharacterTab);
+        const std::string text = TextOf("CharacterStatUICtrl._statText[0]");
+        Back();
+        return text;
+    };
+    const struct {
+        const char* record;
+        EquipmentType localType;
+        int localIndex;
+        bool isLocalOwned;
+        std::array<int, 4> kept;
+    } cases[] = {
+        {R"("weapon":"W18","helmet":"H10","armor":"A10","boots":"B10")", EquipmentType::Weapon, 0, true, {0, 0, 0, 0}},
+        {R"("weapon":"W18","helmet":"H10","armor":"A10","boots":"B10")", EquipmentType::Helm, 3, true, {0, 3, 0, 0}},
+        // Where the local piece is not owned either, the slot's first is worn.
+        {R"("weapon":"W18")", EquipmentType::Weapon, 5, false, {0, 0, 0, 0}},
+    };
+    for (const auto& [record, localType, localIndex, isLocalOwned, kept] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(localType), localIndex));
+        Quit();
+        for (const EquipmentType type : kWornEquipmentTypes) {
+            for (int index = 0; index < Constants::_equipmentCount[Index(type)]; ++index) {
+                store().SetInt(fmt::format("{}Level{}", EnumName(type), index), index == 0 ? 1 : 0);
+            }
+            StoreWornPiece(type, 0);
+        }
+        StoreWornPiece(localType, localIndex);
+        if (!isLocalOwned) store().SetInt(fmt::format("{}Level{}", EnumName(localType), localIndex), 0);
+        // What the hero has without the record.
+        store().SetInt(fmt::format("{}Index", EnumName(localType)), kept[Index(localType)]);
+        Launch();
+        const std::string ownHealth = health();
+        Quit();
+        store().SetInt(fmt::format("{}Index", EnumName(localType)), localIndex);
+        const int refusedBefore = _log.Count("] weapon refused : W18 unowned");
+
+        const auto expectWorn = [&](bool isRestored) {
+            for (const EquipmentType type : kWornEquipmentTypes) {
+                const int worn = StoredWorn(type);
+                // The run's chests may give the hero one of the record's pieces.
+                if (isRestored) {
+                    EXPECT_EQ(worn, kept[Index(type)]) << EnumName(type);
+                }
+                EXPECT_TRUE(worn == 0 || StoredLevel(type, worn) > 0) << EnumName(type);
+            }
+        };
+        PlayOnRecord(fmt::format(R"({{"user":{{"level":"9",{}}},"items":[]}})", record), [&] {
+            expectWorn(true);
+            EXPECT_EQ(health(), ownHealth);
+        });
+        EXPECT_GT(_log.Count("] weapon refused : W18 unowned"), refusedBefore);
+        expectWorn(false);
+    }
+}
+
+TEST_F(RecordBoundsTest, TheStepStoneTargetLiesAheadOfTheFarthestTile) {
+    const struct {
+        int target;
+        int kept;
+    } cases[] = {{100, 100100}, {100000, 100100}, {100201, 100100}, {100200, 100200}, {100001, 100001}};
+    for (const auto& [target, kept] : cases) {
+        SCOPED_TRACE(target);
+        Quit();
+        const std::string refused = fmt::format("] arrive_quest refused : {} from way_point 100000", target);
+        const int refusedBefore = _log.Count(refused);
+        const int greatChests =
+            PlayOnRecord(UserRecord(R"("way_point":"100000")", fmt::format(R"("arrive_quest":"{}")", target)));
+        EXPECT_EQ(_log.Count(refused) > refusedBefore, target != kept);
+        // The run started at the waypoint and went only so far.
+        EXPECT_EQ(greatChests, kept <= 100000 + kTilesToPlay ? 1 : 0);
+        EXPECT_EQ(store().GetInt("ReachStepStoneQuestTargetIndex"), kept);
+    }
+}
+
+TEST_F(RecordBoundsTest, AQuestThatCouldNeverClearIsDrawnAgain) {
+    // The 2-hour slot holds one of the first quests.
+    store().SetInt("QuestType1", Index(QuestType::FatalityAttack));
+    store().SetInt("QuestRequiredCount1", 5);
+    store().SetInt("QuestClearCount1", 2);
+    PlayOnRecord(UserRecord(R"("way_point":"40")", R"("quest_5m":"4","quest_5m_goal":"0","quest_5m_progress":"0",
+                                                   "quest_2h":"3","quest_2h_goal":"5","quest_2h_progress":"149",
+                                                   "quest_12h":"10","quest_12h_goal":"5","quest_12h_progress":"4")"));
+    EXPECT_GE(_log.Count("] quest_5m refused : GetGold at 0 / 0"), 1);
+    EXPECT_GE(_log.Count("] quest_2h refused : FatalityAttack at 149 / 5"), 1);
+    // A first quest's goal.
+    EXPECT_EQ(_log.Count("] quest_12h refused"), 0);
+    EXPECT_EQ(store().GetInt("QuestType2"), Index(QuestType::KillTheParticularMonsterInThisGame));
+
+    Quit();
+    SetClock("2026-03-25 09:00:00");
+    Launch();
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const int kind = store().GetInt(fmt::format("QuestType{}", slot));
+        const int goal = store().GetInt(fmt::format("QuestRequiredCount{}", slot));
+        EXPECT_GE(kind, Index(QuestType::KillTheParticularMonster));
+        EXPECT_LE(kind, Index(QuestType::Haymaker));
+        EXPECT_GE(goal, 1);
+        EXPECT_LT(store().GetInt(fmt::format("QuestClearCount{}", slot)), goal);
+    }
+}
+
+TEST_F(RecordBoundsTest, EachTimerIsHeldToItsOwnLongestWait) {
+    const auto now = static_cast<int64_t>(clockStart());
+    PlayOnRecord(UserRecord(R"("way_point":"40")",
+                            fmt::format(R"("quest_5m_duration":"{}","quest_2h_duration":"{}","free_gold_time":"{}")",
+                                        now + 12 * kHour, now + kHour, now + 12 * kHour)));
+    EXPECT_GE(_log.Count(fmt::format("] quest_5m_duration refused : {}", now + 12 * kHour)), 1);
+    EXPECT_GE(_log.Count(fmt::format("] free_gold_time refused : {}", now + 12 * kHour)), 1);
+    EXPECT_EQ(_log.Count("] quest_2h_duration refused"), 0);
+    EXPECT_EQ(store().GetText("QuestRefreshTime1"), std::to_string(now + kHour));
+    const auto later = static_cast<double>(LocalNow());
+    EXPECT_LE(ParseNumber<double>(store().GetText("QuestRefreshTime0", "0")), later + 5 * kMinute);
+    EXPECT_LE(ParseNumber<double>(store().GetText("FreeChestRechargeTime", "0")), later + 6 * kHour);
+}
+
+// The record that a server which kept the upload would send back.
+std::string RecordOfUpload(const Json& upload) {
+    const auto pairs = [](const Json& table) {
+        std::vector<std::string> members;
+        for (const Json& member : table.members()) {
+            members.push_back(fmt::format("{}:{}", Json::Quote(member.name()), Json::Quote(member.text())));
+        }
+        return fmt::format("{}", fmt::join(members, ","));
+    };
+    std::vector<std::string> items, achievements, bracelets;
+    for (const Json& item : upload["items"].members()) {
+        items.push_back(fmt::format(R"({{"id":"{}","level":"{}"}})", item.name(), item.text()));
+    }
+    for (const Json& achievement : upload["achievement"].members()) {
+        achievements.push_back(
+            fmt::format(R"({{"name":"{}","progress":"{}"}})", achievement.name(), achievement.text()));
+    }
+    for (const Json& gem : upload["bracelet"].members()) {
+        bracelets.push_back(
+            fmt::format(R"({{"bracelet_idx":"{}","count":"{}"}})", gem["bracelet_idx"].text(), gem["count"].text()));
+    }
+    return fmt::format(R"({{"user":{{{}}},"general":{{{}}},"items":[{}],"achievement":[{}],"bracelet":[{}]}})",
+                       pairs(upload["user"]), pairs(upload["general"]), fmt::join(items, ","),
+                       fmt::join(achievements, ","), fmt::join(bracelets, ","));
+}
+
+Json LastSave(const StubServer& server) {
+    const auto received = server.received();
+    const auto save = std::find_if(received.rbegin(), received.rend(), [](const auto& request) {
+        return Json::Parse(request.message)["api"].text() == "save";
+    });
+    if (save == received.rend()) throw Fault("nothing was saved");
+    return Json::Parse(save->message);
+}
+
+TEST_F(RecordBoundsTest, ARunsOwnUploadIsRestoredUnchangedElsewhere) {
+    // A gold quest one short of the highest goal, which a run's gold takes past it.
+    store().SetInt("QuestType0", Index(QuestType::GetGold));
+    store().SetInt("QuestRequiredCount0", 149);
+    store().SetInt("QuestClearCount0", 148);
+    StoreValue(GameDataID::HealthPoint, 10);
+    StoreWornPiece(EquipmentType::Helm, 3);
+    Json upload;
+    {
+        StubServer server(options());
+        server.AnswerWithData("{}", {{"Set-Cookie", "auth=1"}});
+        StartRun();
+        for (int jump = 0; jump < 60 && CurrentRun()._goldCount == 0; ++jump) ASSERT_TRUE(_pilot.Jump());
+        _pilot.Jump(Aim::Miss);
+        GoToLobby();
+        // Once the lobby has moved the cleared quest on to its wait.
+        Wait(1);
+        AuthorizeManager::GetSharedInstance().SaveGameData();
+        Wait(0.5f);
+        upload = LastSave(server);
+        Quit();
+    }
+    ASSERT_GT(upload["general"]["quest_5m_progress"].Int(), 149);
+
+    // Another device, from where the first left off.
+    TemporaryDirectory elsewhere;
+    options().engine.dataDirectory = elsewhere.path();
+    StubServer server(options());
+    server.AnswerWithData(RecordOfUpload(upload), {{"Set-Cookie", "auth=1"}});
+    const int refusedBefore = _log.Count("refused");
+    engine();
+    AuthorizeManager::GetSharedInstance().SaveGameData();
+    Wait(0.5f);
+    server.AnswerWithData("{}", {{"Set-Cookie", "auth=1"}});
+    AuthorizeManager::GetSharedInstance().SaveGameData();
+    Wait(0.5f);
+    const Json again = LastSave(server);
+    EXPECT_EQ(_log.Count("refused"), refusedBefore);
+    for (const char* table : {"user", "general", "items", "achievement", "bracelet"}) {
+        for (const Json& member : upload[table].members()) {
+            if (member.isObject()) {
+                for (const Json& inner : member.members()) {
+                    EXPECT_EQ(again[table][member.name()][inner.name()].text(), inner.text()) << member.name();
+                }
+            } else {
+                EXPECT_EQ(again[table][member.name()].text(), member.text()) << table << " " << member.name();
+            }
+        }
+    }
+    Quit();
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
         {"Jump", kLocal},
     };
     for (const auto& [key, value] : expected) store().SetInt(key, kLocal);
+    // The local pieces are owned and the local quests can clear, so that they may stand where the record's do not.
+    for (const char* key : {"HelmLevel4", "UpperArmorLevel4", "LowerArmorLevel4"}) store().SetInt(key, 1);
+    for (const char* key : {"QuestRequiredCount1", "QuestRequiredCount2"}) store().SetInt(key, 100);
     store().SetText("QuestRefreshTime2", "5");
 
     SaveAndGet(R"({"user":{"level":0,"gold":1}})");
@@ -117,7 +120,7 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
                 "weapon":"W18","helmet":"H11","armor":"A-1","boots":""},
         "items":[{"id":"W18","level":"2"},{"id":"W19","level":1},{"id":"H1","level":-3},{"id":"H2"}],
         "general":{"quest_5m":"16","quest_2h":18,"quest_12h":"x","quest_5m_goal":9,"quest_5m_progress":-1,
-                   "quest_5m_duration":"63909421500.1234567","quest_2h_duration":63909428400.25,
+                   "quest_5m_duration":"63909421400.1234567","quest_2h_duration":63909424800.25,
                    "quest_12h_duration":"soon","free_gold_time":63909435600},
         "achievement":[{"name":"kill_dungeon_boss_cnt","progress":8},{"name":"get_high_box_dungeon_cnt","progress":7},
                        {"name":"enter_boss_cnt","progress":6}],
@@ -127,8 +130,8 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     EXPECT_EQ(GameDataManager::GetPlayerExp(), 6000000000);
     EXPECT_EQ(_log.Count("gold refused : 4294967297"), 1);
     EXPECT_EQ(_log.Count("next_way_point refused : 9"), 1);
-    EXPECT_EQ(store().GetText("QuestRefreshTime0"), "63909421500.1234567");
-    EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909428400.25");
+    EXPECT_EQ(store().GetText("QuestRefreshTime0"), "63909421400.1234567");
+    EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909424800.25");
     EXPECT_EQ(store().GetText("QuestRefreshTime2"), "5");
     EXPECT_EQ(store().GetText("FreeChestRechargeTime"), "63909435600");
 }

@@ -4,6 +4,7 @@
 // grow with the path stay inside their types up to them and beyond.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -21,10 +22,16 @@ inline constexpr int kFirstWaypointDistance = 10;
 inline constexpr int kLongestWaypointDistance = 100;
 inline constexpr int kMostWaypoints = kFarthestTile / kFirstWaypointDistance;
 
+// No more points can be spent on one of the stats that take them.
+inline constexpr int kStatPointLimit = 99;
+
 // The largest goal that a quest draws, the gold quest's.
 inline constexpr int kMostQuestGoal = 149;
 // No timer that the game sets runs longer.
 inline constexpr int kLongestTimerWait = 12 * kHour;
+// The free Large chest's waits, by the number of free chests taken before; the last one holds from then on.
+inline constexpr std::array kFreeChestWaits{kMinute, 3 * kMinute, 6 * kMinute, 6 * kHour, kHour, 6 * kHour};
+inline constexpr int kLongestFreeChestWait = std::ranges::max(kFreeChestWaits);
 
 // A count raised by an amount, held at the limits of its type instead of wrapping round.
 constexpr int CountPlus(int count, int amount) {

@@ -7,7 +7,6 @@
 
 #include "core/constants.h"
 #include "core/data/game_data_manager.h"
-#include "core/data/progress_limits.h"
 #include "core/text/localization_manager.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
@@ -15,27 +14,13 @@
 namespace ostrela {
 namespace {
 
-constexpr int kFirstKind = static_cast<int>(QuestType::KillTheParticularMonster);
-constexpr int kLastKind = static_cast<int>(QuestType::Haymaker);
-
-constexpr std::array<Quest, 4> kFirstQuests{{
-    {QuestType::KillTheParticularMonster, 5, MonsterType::Frog},
-    {QuestType::FatalityAttack, 5},
-    {QuestType::KillTheParticularMonsterInThisGame, 5, MonsterType::Goblin},
-    {QuestType::FatalityAttackInThisGame, 4},
-}};
+constexpr int kFirstKind = static_cast<int>(kFirstDrawnKind);
+constexpr int kLastKind = static_cast<int>(kLastDrawnKind);
 
 int DrawGoal(QuestType kind, RandomSource& random) {
-    switch (kind) {
-        case QuestType::GetShrine:
-        case QuestType::KillMino: return 1;
-        case QuestType::KillTheParticularMonster:
-        case QuestType::FatalityAttack:
-        case QuestType::BehindAttack: return random.Int(15, 31);
-        case QuestType::GetGold: return random.Int(80, kMostQuestGoal + 1);
-        case QuestType::KillTheParticularMonsterInThisGame: return random.Int(4, 9);
-        default: return random.Int(8, 15);
-    }
+    const GoalRange goals = DrawnGoals(kind);
+    // A single goal takes no draw.
+    return goals.lowest == goals.highest ? goals.lowest : random.Int(goals.lowest, goals.highest + 1);
 }
 
 template <class Kind>

@@ -2,39 +2,15 @@
 
 // What the timed quests ask for, pay and say, and how a new one is drawn.
 
-#include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/data/game_types.h"
-#include "platform/base/clock.h"
+#include "core/data/quest_table.h"
 
 namespace ostrela {
 
 class RandomSource;
-
-struct QuestSlotRule {
-    int unlockLevel;
-    ChestType reward;
-    int waitSeconds;
-    std::string_view analyticsName;
-};
-
-inline constexpr std::array<QuestSlotRule, kQuestSlotCount> kQuestSlotRules{{
-    {4, ChestType::Small, 5 * kMinute, "1st Slot Quest"},
-    {8, ChestType::Large, 2 * kHour, "2nd Slot Quest"},
-    {12, ChestType::Great, 12 * kHour, "Third Slot Quest"},
-}};
-
-struct Quest {
-    QuestType kind = QuestType::None;
-    int goal = 0;
-    // Each only for the kinds that name one.
-    std::optional<MonsterType> monster = {};
-    std::optional<ShrineType> shrine = {};
-};
 
 // The quest of a player who has received so many before. The first four are fixed; a later one is of none of the kinds
 // that the slots hold.

@@ -31,9 +31,11 @@ void QuestUIController::ProcessQuestClear(QuestType kind, int amount) {
         const int count = Data::GetQuestClearCount(slot);
         if (Data::GetQuestType(slot) != kind || count >= goal) continue;
 
-        const bool isReached = count + amount >= goal;
+        // The count may go past the goal, as a run's gold often takes it.
+        const int raised = CountPlus(count, amount);
+        const bool isReached = raised >= goal;
         Store().WriteTogether([&] {
-            Data::SetQuestClearCount(slot, count + amount);
+            Data::SetQuestClearCount(slot, raised);
             if (isReached) Data::SetQuestType(slot, QuestType::Clear);
         });
         if (isReached) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data_manager.h"
+#include "core/data/progress_limits.h"
 #include "core/data/timer.h"
 #include "core/equipment/chest_draw.h"
 #include "core/text/localization_manager.h"
@@ -30,9 +31,6 @@ constexpr int kDailyOffer = 0;
 constexpr int kLargeChestOffer = 3;
 constexpr Vec2 kCheckOffset{3, -8};
 constexpr float kLineStep = 84;
-
-// By the number of free chests taken before; the last one holds from then on.
-constexpr std::array kFreeChestWaits{kMinute, 3 * kMinute, 6 * kMinute, 6 * kHour, kHour, 6 * kHour};
 
 }  // namespace
 

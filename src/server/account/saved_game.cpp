@@ -1,6 +1,7 @@
 #include "server/account/saved_game.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include "core/data/game_data_manager.h"
 #include "core/data/hero_level.h"
 #include "core/data/progress_limits.h"
+#include "core/data/quest_table.h"
 #include "core/equipment/equipment_piece.h"
 #include "platform/base/clock.h"
 #include "platform/base/enum_names.h"
@@ -41,19 +43,16 @@ constexpr Range kWaypointsReached{0, kMostWaypoints};
 constexpr Range kPieceLevel{0, kFarthestTile};
 // A timed quest's slot holds none, a cleared one or one of the kinds that are drawn.
 constexpr Range kQuestKind{0, Index(QuestType::Haymaker)};
-// A timed quest's goal, and its clear count, which stops rising at the goal.
-constexpr Range kQuestCount{0, kMostQuestGoal};
+// A timed quest's goal.
+constexpr Range kQuestGoal{0, kMostQuestGoal};
+// A timed quest's clear count, which a run's gold may take past the goal.
+constexpr Range kQuestProgress{0, kMostCount};
 // The step-stone quest's target moves on by a stride whenever the hero reaches it.
 constexpr Range kStepStoneTarget{Data::kFirstStepStoneTarget, kFarthestTile + Data::kStepStoneStride};
 
-// The stat points that the level of the experience as restored has granted.
-Range StatPoints() {
-    return {0, StatPointsOfLevel(LevelForExp(Data::GetPlayerExp()))};
-}
-
-// A timer instant lies no further ahead than the longest wait that the game sets.
-Range Instants() {
-    return {0, static_cast<int64_t>(LocalNow()) + kLongestTimerWait};
+// A timer instant lies no further ahead than the timer's longest wait.
+Range Instants(int longestWait) {
+    return {0, static_cast<int64_t>(LocalNow()) + longestWait};
 }
 
 // The names below are the server's, misspellings included.
@@ -62,15 +61,18 @@ struct Count {
     const char* name;
     GameDataID id;
     std::optional<int> Record::*inRecord;
-    Range (*range)();
+    Range range = {};
 };
 constexpr Count kCounts[] = {
-    {"way_point", GameDataID::WaypointPos, &Record::way_point, [] { return kTile; }},
-    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, [] { return kWaypointStretch; }},
-    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point, [] { return kWaypointsReached; }},
-    {"health_point", GameDataID::HealthPoint, &Record::health_point, StatPoints},
-    {"attack_point", GameDataID::AttackPoint, &Record::attack_point, StatPoints},
-    {"fatality_point", GameDataID::FatalityPoint, &Record::fatality_point, StatPoints},
+    {"way_point", GameDataID::WaypointPos, &Record::way_point, kTile},
+    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, kWaypointStretch},
+    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point, kWaypointsReached},
+};
+// Their range follows the level.
+constexpr Count kStats[] = {
+    {"health_point", GameDataID::HealthPoint, &Record::health_point},
+    {"attack_point", GameDataID::AttackPoint, &Record::attack_point},
+    {"fatality_point", GameDataID::FatalityPoint, &Record::fatality_point},
 };
 
 // By EquipmentType.
@@ -140,6 +142,7 @@ Table CollectUser() {
                   {"gold", Data::GetInt(GameDataID::Gold)},
                   {"time_ticket", Data::GetTimeTrialCount()}};
     for (const Count& count : kCounts) user[count.name] = Data::GetInt(count.id);
+    for (const Count& stat : kStats) user[stat.name] = Data::GetInt(stat.id);
     for (const EquipmentType type : kWornEquipmentTypes) {
         user[kSlots[Index(type)].name] = ItemId(EquipmentPiece::Worn(type));
     }
@@ -176,10 +179,16 @@ std::optional<int> Entry(const std::map<Key, int>& table, const std::type_identi
 }
 
 // As it came, so that no digit is lost.
-std::optional<std::string> Instant(std::string_view name, const Json& instant) {
+std::optional<std::string> Instant(std::string_view name, const Json& instant, int longestWait) {
     const auto seconds = WebProtocol::Readable(name, instant, instant.TryDouble());
-    if (!Within(name, seconds, Instants())) return std::nullopt;
+    if (!Within(name, seconds, Instants(longestWait))) return std::nullopt;
     return std::string(Trim(instant.text()));
+}
+
+// What a member of the record gives, or the local value where it is missing or refused.
+template <class Number>
+Number Or(std::optional<Number> restored, Number local) {
+    return restored.value_or(local);
 }
 
 void RestoreUser(const Record& record) {
@@ -191,7 +200,7 @@ void RestoreUser(const Record& record) {
     }
     if (const auto tickets = Within("time_ticket", record.time_ticket, kCount)) Data::SetTimeTrialCount(*tickets);
     for (const Count& count : kCounts) {
-        if (const auto value = Within(count.name, record.*count.inRecord, count.range())) {
+        if (const auto value = Within(count.name, record.*count.inRecord, count.range)) {
             Data::SetGameData(count.id, *value);
         }
     }
@@ -203,26 +212,80 @@ void RestoreUser(const Record& record) {
     }
 }
 
-// The number after the slot's letter, when the slot has a piece of that index.
+// The points that the level of the restored experience has granted are spent together: no stat takes more than its
+// top, and the three no more than were granted. Where the record's do not agree, the local ones are kept if they do,
+// and otherwise the points are handed back, as a reset would.
+void RestoreStats(const Record& record) {
+    const int granted = StatPointsOfLevel(LevelForExp(Data::GetPlayerExp()));
+    const Range each{0, std::min(kStatPointLimit, granted)};
+    const auto fits = [&](const std::array<int, std::size(kStats)>& points) {
+        return std::ranges::all_of(points, [&](int point) { return point >= each.lowest && point <= each.highest; }) &&
+               points[0] + points[1] + points[2] <= granted;
+    };
+    std::array<int, std::size(kStats)> local{};
+    std::array<int, std::size(kStats)> points{};
+    for (size_t stat = 0; stat < std::size(kStats); ++stat) {
+        local[stat] = Data::GetInt(kStats[stat].id);
+        points[stat] = Or(Within(kStats[stat].name, record.*kStats[stat].inRecord, each), local[stat]);
+    }
+    if (!fits(points)) {
+        WebProtocol::LogRefusedMember("health_point + attack_point + fatality_point",
+                                      fmt::format("{} + {} + {} of {}", points[0], points[1], points[2], granted));
+        points = fits(local) ? local : decltype(points){};
+    }
+    for (size_t stat = 0; stat < std::size(kStats); ++stat) {
+        if (points[stat] != local[stat]) Data::SetGameData(kStats[stat].id, points[stat]);
+    }
+}
+
+// Every hero has the slot's first piece; any other he wears he owns.
+bool IsWearable(EquipmentType type, int index) {
+    return index == 0 || Data::GetEquipmentLevel(type, index) > 0;
+}
+
+// The number after the slot's letter, when the slot has a piece of that index and the hero, as restored, owns it. An
+// unowned piece gives way to the local one, or to the slot's first where the local one is not owned either.
 void RestoreWorn(const Record& record, EquipmentType type) {
     const Slot& slot = kSlots[Index(type)];
+    const int local = Data::GetEquipmentIndex(type);
+    int index = local;
     const std::string& worn = record.*slot.inRecord;
-    if (worn.empty()) return;
-    const auto index = ParseNumber<int>(worn.substr(1));
-    if (index && *index >= 0 && *index < Constants::_equipmentCount[Index(type)]) {
-        return Data::SetEquipmentIndex(type, *index);
+    if (!worn.empty()) {
+        const auto number = ParseNumber<int>(worn.substr(1));
+        if (number && *number >= 0 && *number < Constants::_equipmentCount[Index(type)]) {
+            index = *number;
+        } else {
+            WebProtocol::LogRefusedMember(slot.name, worn);
+        }
     }
-    WebProtocol::LogRefusedMember(slot.name, worn);
+    if (!IsWearable(type, index)) {
+        WebProtocol::LogRefusedMember(slot.name, fmt::format("{}{} unowned", slot.letter, index));
+        index = IsWearable(type, local) ? local : 0;
+    }
+    if (index != local) Data::SetEquipmentIndex(type, index);
 }
 
 void RestoreEquipment(const Record& record) {
-    for (const EquipmentType type : kWornEquipmentTypes) RestoreWorn(record, type);
     for (const EquipmentPiece piece : EquipmentPiece::All()) {
         const std::string id = ItemId(piece);
         if (const auto level = Within(id, Entry(record.items, id), kPieceLevel)) {
             Data::SetEquipmentLevel(piece.type, piece.index, *level);
         }
     }
+    for (const EquipmentType type : kWornEquipmentTypes) RestoreWorn(record, type);
+}
+
+// A quest under way holds a goal that its kind is drawn with, or a first quest's, and a count short of it: the count
+// that reaches the goal clears the quest. A slot that waits, or whose quest is cleared, holds nothing that could stop it.
+bool CanClear(QuestType kind, int goal, int progress) {
+    return !IsDrawnKind(kind) || (IsQuestGoal(kind, goal) && progress >= 0 && progress < goal);
+}
+
+// The step-stone target moves a stride past the tile that reaches it, and no tile lies further ahead of the waypoint
+// than the longest stretch.
+bool IsStepStoneTargetAhead(int target) {
+    const int waypoint = Data::GetInt(GameDataID::WaypointPos);
+    return target > waypoint && target <= waypoint + kLongestWaypointDistance + Data::kStepStoneStride;
 }
 
 void RestoreGeneral(const Json& general) {
@@ -231,15 +294,42 @@ void RestoreGeneral(const Json& general) {
     };
     for (int slot = 0; slot < kQuestSlotCount; ++slot) {
         const std::string name = kQuestNames[slot];
-        if (const auto type = count(name, kQuestKind)) Data::SetQuestType(slot, static_cast<QuestType>(*type));
-        if (const auto goal = count(name + "_goal", kQuestCount)) Data::SetQuestRequiredCount(slot, *goal);
-        if (const auto progress = count(name + "_progress", kQuestCount)) Data::SetQuestClearCount(slot, *progress);
+        const QuestType localKind = Data::GetQuestType(slot);
+        const int localGoal = Data::GetQuestRequiredCount(slot);
+        const int localProgress = Data::GetQuestClearCount(slot);
+        auto kind = static_cast<QuestType>(Or(count(name, kQuestKind), Index(localKind)));
+        int goal = Or(count(name + "_goal", kQuestGoal), localGoal);
+        int progress = Or(count(name + "_progress", kQuestProgress), localProgress);
+        if (!CanClear(kind, goal, progress)) {
+            WebProtocol::LogRefusedMember(name, fmt::format("{} at {} / {}", EnumName(kind), progress, goal));
+            const bool isLocalWhole = CanClear(localKind, localGoal, localProgress);
+            kind = isLocalWhole ? localKind : QuestType::None;
+            goal = isLocalWhole ? localGoal : 0;
+            progress = isLocalWhole ? localProgress : 0;
+        }
+        if (kind != localKind) Data::SetQuestType(slot, kind);
+        if (goal != localGoal) Data::SetQuestRequiredCount(slot, goal);
+        if (progress != localProgress) Data::SetQuestClearCount(slot, progress);
         const std::string duration = name + "_duration";
-        if (const auto time = Instant(duration, general[duration])) Data::SetQuestRefreshTime(slot, *time);
+        if (const auto time = Instant(duration, general[duration], kQuestSlotRules[slot].waitSeconds)) {
+            Data::SetQuestRefreshTime(slot, *time);
+        }
     }
-    if (const auto target = count("arrive_quest", kStepStoneTarget)) Data::SetReachStepStoneQuestTargetIndex(*target);
+    if (const auto target = count("arrive_quest", kStepStoneTarget)) {
+        if (IsStepStoneTargetAhead(*target)) {
+            Data::SetReachStepStoneQuestTargetIndex(*target);
+        } else {
+            WebProtocol::LogRefusedMember(
+                "arrive_quest", fmt::format("{} from way_point {}", *target, Data::GetInt(GameDataID::WaypointPos)));
+        }
+    }
+    // Where the local target is not ahead either, the first stride past the waypoint is.
+    if (!IsStepStoneTargetAhead(Data::GetReachStepStoneQuestTargetIndex())) {
+        const int waypoint = Data::GetInt(GameDataID::WaypointPos);
+        Data::SetReachStepStoneQuestTargetIndex((waypoint / Data::kStepStoneStride + 1) * Data::kStepStoneStride);
+    }
     if (const auto taken = count("free_gold_cnt", kCount)) Data::SetGameData(GameDataID::FreeChestGetCount, *taken);
-    if (const auto time = Instant("free_gold_time", general["free_gold_time"])) {
+    if (const auto time = Instant("free_gold_time", general["free_gold_time"], kLongestFreeChestWait)) {
         Data::SetGameData(GameDataID::FreeChestRechargeTime, *time);
     }
 }
@@ -276,6 +366,7 @@ WebProtocol::ToServer::SaveV3 CollectSavedGame() {
 void RestoreSavedGame(const Record& record) {
     Store().WriteTogether([&record] {
         RestoreUser(record);
+        RestoreStats(record);
         RestoreEquipment(record);
         RestoreGeneral(record.general);
         RestoreAchievements(record);
