@@ -276,7 +276,7 @@ void RestoreEquipment(const Record& record) {
 }
 
 // A quest under way holds a goal that its kind is drawn with, or a first quest's, and a count short of it: the count
-// that reaches the goal clears the quest. A slot that waits, or whose quest is cleared, holds nothing that could stop it.
+// that reaches the goal clears the quest. A slot that waits, or whose quest is cleared, holds nothing to stop it.
 bool CanClear(QuestType kind, int goal, int progress) {
     return !IsDrawnKind(kind) || (IsQuestGoal(kind, goal) && progress >= 0 && progress < goal);
 }
