@@ -323,7 +323,7 @@ TEST_F(RecordBoundsTest, StatPointsAreHeldTogetherToWhatTheLevelGranted) {
 TEST_F(RecordBoundsTest, APieceIsWornOnlyWhereItIsOwned) {
     const auto health = [this] {
         Open(kCharacterTab);
-        const std::string text = TextOf("CharacterStatUICtrl._statText[0]");
+        std::string text = TextOf("CharacterStatUICtrl._statText[0]");
         Back();
         return text;
     };
@@ -358,7 +358,7 @@ TEST_F(RecordBoundsTest, APieceIsWornOnlyWhereItIsOwned) {
         store().SetInt(fmt::format("{}Index", EnumName(localType)), localIndex);
         const int refusedBefore = _log.Count("] weapon refused : W18 unowned");
 
-        const auto expectWorn = [&](bool isRestored) {
+        const auto expectWorn = [&, kept = kept](bool isRestored) {
             for (const EquipmentType type : kWornEquipmentTypes) {
                 const int worn = StoredWorn(type);
                 // The run's chests may give the hero one of the record's pieces.
