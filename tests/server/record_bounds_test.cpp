@@ -228,6 +228,13 @@ TEST_F(RecordBoundsTest, EveryMemberAtItsBoundIsRestoredAndTheRunGoesOn) {
     PlayOn(Edge::AtBound, StatPointsOfLevel(60));
     ExpectStoredOrLocal(Edge::AtBound, StatPointsOfLevel(60));
     EXPECT_EQ(_log.Count("refused"), 0);
+    // The hero wears each slot's last piece at the year's level, and his stats still read as whole numbers.
+    Open(kCharacterTab);
+    for (int stat = 0; stat < 2; ++stat) {
+        const std::string shown = TextOf(fmt::format("CharacterStatUICtrl._statText[{}]", stat));
+        EXPECT_GT(shown.size(), 7U) << stat;
+        EXPECT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
+    }
 }
 
 TEST_F(RecordBoundsTest, EveryMemberPastItsBoundKeepsTheLocalValue) {

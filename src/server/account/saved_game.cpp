@@ -185,12 +185,6 @@ std::optional<std::string> Instant(std::string_view name, const Json& instant, i
     return std::string(Trim(instant.text()));
 }
 
-// What a member of the record gives, or the local value where it is missing or refused.
-template <class Number>
-Number Or(std::optional<Number> restored, Number local) {
-    return restored.value_or(local);
-}
-
 void RestoreUser(const Record& record) {
     if (const auto experience = Within("exp", record.exp, kExperience)) {
         Data::SetGameData(GameDataID::PlayerExp, *experience);
@@ -226,7 +220,7 @@ void RestoreStats(const Record& record) {
     std::array<int, std::size(kStats)> points{};
     for (size_t stat = 0; stat < std::size(kStats); ++stat) {
         local[stat] = Data::GetInt(kStats[stat].id);
-        points[stat] = Or(Within(kStats[stat].name, record.*kStats[stat].inRecord, each), local[stat]);
+        points[stat] = Within(kStats[stat].name, record.*kStats[stat].inRecord, each).value_or(local[stat]);
     }
     if (!fits(points)) {
         WebProtocol::LogRefusedMember("health_point + attack_point + fatality_point",
@@ -297,9 +291,9 @@ void RestoreGeneral(const Json& general) {
         const QuestType localKind = Data::GetQuestType(slot);
         const int localGoal = Data::GetQuestRequiredCount(slot);
         const int localProgress = Data::GetQuestClearCount(slot);
-        auto kind = static_cast<QuestType>(Or(count(name, kQuestKind), Index(localKind)));
-        int goal = Or(count(name + "_goal", kQuestGoal), localGoal);
-        int progress = Or(count(name + "_progress", kQuestProgress), localProgress);
+        auto kind = static_cast<QuestType>(count(name, kQuestKind).value_or(Index(localKind)));
+        int goal = count(name + "_goal", kQuestGoal).value_or(localGoal);
+        int progress = count(name + "_progress", kQuestProgress).value_or(localProgress);
         if (!CanClear(kind, goal, progress)) {
             WebProtocol::LogRefusedMember(name, fmt::format("{} at {} / {}", EnumName(kind), progress, goal));
             const bool isLocalWhole = CanClear(localKind, localGoal, localProgress);
