@@ -1,16 +1,52 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
 #include "core/dialog_test.h"
 #include "core/services/achievements.h"
 #include "core/services/ad_mob_manager.h"
 #include "core/services/rewarded_ad_manager.h"
 #include "core/text/localization_manager.h"
+#include "gameplay/monsters/monster_controller.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
+#include "platform/base/setting.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/game_services.h"
 #include "platform/services/service_screen.h"
+#include "support/run_test.h"
 
 namespace ostrela {
 namespace {
+
+std::string ListRow(int index, std::string_view child) {
+    return fmt::format("ServiceScreen/Window/Panel/Rows/Row{}/{}", index, child);
+}
+
+// What the achievements list highlights, by Achievement.
+std::vector<bool> UnlockedInList(Driver& driver) {
+    ShowAchievementsScreen();
+    std::vector<bool> unlocked;
+    for (const Achievement achievement : EnumValues<Achievement>()) {
+        unlocked.push_back(driver.IsShown(ListRow(Index(achievement), "Highlight")));
+    }
+    driver.Tap("ServiceScreen._closeButton");
+    return unlocked;
+}
+
+std::vector<bool> OnlyUnlocked(std::initializer_list<Achievement> achievements) {
+    std::vector<bool> unlocked(kEnumCount<Achievement>);
+    for (const Achievement achievement : achievements) unlocked[Index(achievement)] = true;
+    return unlocked;
+}
+
+// The saved game is gone, as when a phone is cleared or replaced; the rest of the data directory stays.
+void LoseSavedGame(const std::string& dataDirectory) {
+    for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+        std::filesystem::remove(fmt::format("{}/{}", dataDirectory, file));
+    }
+}
 
 class AdvertisingTest : public DialogTest {
 protected:
@@ -134,9 +170,7 @@ TEST_F(AdvertisingTest, TheServicesReportsAndTheRunEndsShowingsReachTheLog) {
 
 class GameServicesTest : public DialogTest {
 protected:
-    static std::string Row(int index, std::string_view child) {
-        return fmt::format("ServiceScreen/Window/Panel/Rows/Row{}/{}", index, child);
-    }
+    static std::string Row(int index, std::string_view child) { return ListRow(index, child); }
     void SignIn() {
         GameServices::Get().SignIn({&Find("#Screen"), [this](bool success) { _trace += success ? 's' : 'f'; }});
         EXPECT_FALSE(GameServices::Get().isSignedIn()) << "no service answers inside the call";
@@ -173,6 +207,66 @@ TEST_F(GameServicesTest, WhatASignedInPlayerEarnsIsListedAfterARestart) {
     Tap(kCloseService);
     EXPECT_FALSE(ServiceScreen::IsAnyOpen());
     EXPECT_EQ(_trace, "s");
+}
+
+// Before the services had a store of their own, settings.db held what they kept. It must count, outlive the loss of
+// settings.db, and never take back what was earned since.
+TEST_F(GameServicesTest, WhatSettingsDbHeldFromBeforeStillCountsWhenItIsLost) {
+    const auto& settings = options().engine.settings;
+    const std::string leaderboard = settings.at("OSTRELA_LEADERBOARD_ID");
+    store().SetInt("GameServices.Achievement." + settings.at("OSTRELA_ACHIEVEMENT_BOSS_ID"), 100);
+    store().SetInt("GameServices.Achievement." + settings.at("OSTRELA_ACHIEVEMENT_FROGS_ID"), 40);
+    store().SetText("GameServices.Leaderboard." + leaderboard, "140,55,12");
+    LoadDialogs();
+    SignIn();
+    UnlockAchievement(Achievement::HundredFrogs);
+    ReportLeaderboardScore(200);
+    Step();
+    Quit();
+
+    for (const bool isLost : {false, true}) {
+        SCOPED_TRACE(isLost ? "settings.db lost" : "settings.db kept");
+        if (isLost) LoseSavedGame(options().engine.dataDirectory);
+        LoadDialogs();
+        EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs, Achievement::BossClear}));
+        EXPECT_EQ(GameServices::Get().BestScores(leaderboard), (std::vector{200, 140, 55, 12}));
+        Quit();
+    }
+}
+
+// A player past the tutorial whose next frog is his hundredth.
+class LostSavedGameTest : public RunTest {
+protected:
+    LostSavedGameTest() { store().SetInt(EnumName(AchievementID::KillFrog), 99); }
+
+    void KillAFrog() {
+        auto& frog = Spawn("Prefab/Enemy/Forest/Frog", Vec3(0, 0, 2)).Get<MonsterController>();
+        frog.SetMonster(Hero().node(), 1);
+        frog.FataltiyByPlayer(false);
+        Wait(0.1f);
+    }
+    static std::vector<int> BestScores() { return GameServices::Get().BestScores(Setting("OSTRELA_LEADERBOARD_ID")); }
+};
+
+// Only the kill that makes a hundred reports the achievement, so the services must keep it whatever befalls the
+// saved game.
+TEST_F(LostSavedGameTest, TheHundredthFrogAndTheBestScoreOutliveItOnceTheServerGivesItBack) {
+    StartRun();
+    KillAFrog();
+    ASSERT_EQ(_log.Count("Acheivement Unlock Success"), 1);
+    _pilot.Jump(Aim::Fatality, 3);
+    _pilot.Jump(Aim::Miss);
+    GoToLobby();
+    const std::vector<int> scores = BestScores();
+    ASSERT_THAT(scores, testing::ElementsAre(testing::Gt(0)));
+    const int frogs = GameDataManager::GetAchievementCount(AchievementID::KillFrog);
+    Quit();
+
+    LoseSavedGame(options().engine.dataDirectory);
+    StartGame();
+    ASSERT_EQ(GameDataManager::GetAchievementCount(AchievementID::KillFrog), frogs) << "the server gave the game back";
+    EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs}));
+    EXPECT_EQ(BestScores(), scores);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,14 +10,24 @@
 
 namespace ostrela {
 
-// The platform's game services, kept on this device: one local player with achievements and best scores in the store.
-// Nothing is sent anywhere. Answers come on a later frame, and a report fails while nobody is signed in.
+class SettingsStore;
+
+// The platform's game services, kept on this device: one local player with achievements and best scores. Nothing is
+// sent anywhere. Answers come on a later frame, and a report fails while nobody is signed in.
+//
+// What they hold is kept apart from the saved game, in game-services/settings.db in the data directory, as a real
+// service keeps it on its own servers. So it outlives the loss of settings.db: the game reports an achievement only
+// once, and a player whose game the server gives back still finds it unlocked. What settings.db held before the
+// services had a store of their own is carried over at each start, and never lowers what they hold.
 class GameServices : public Component {
 public:
     static constexpr int kScoresKept = 5;
     static constexpr int kComplete = 100;
 
     static GameServices& Get();
+
+    GameServices();
+    ~GameServices() override;
 
     void SignIn(Callback<bool> answer);
     bool isSignedIn() const { return _isSignedIn; }
@@ -34,6 +45,7 @@ public:
 private:
     static inline Ref<GameServices> _instance;
 
+    std::unique_ptr<SettingsStore> _store;
     bool _isSignedIn = false;
 };
 

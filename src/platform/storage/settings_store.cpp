@@ -102,6 +102,15 @@ std::string SettingsStore::GetText(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 void SettingsStore::SetInt(std::string_view key, int value) {
     Set(key, int64_t{value});
 }

@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace ostrela {
 
 class Database;
 
-// Integers, floats and texts under text keys, kept in the data directory's settings.db. A value survives the process
-// being killed from the moment its write returns. A missing value, or one of another kind, reads as the default.
+// Integers, floats and texts under text keys, kept in a directory's settings.db: the saved game's in the data
+// directory, and others in folders of their own below it. A value survives the process being killed from the moment its
+// write returns. A missing value, or one of another kind, reads as the default.
 //
 // The game goes on whatever happens to the file: a damaged one is set aside, and values that cannot be written are
 // held in memory and written with the next write that succeeds, also when the file could not be opened for writing.
@@ -33,6 +35,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetText(std::string_view key, std::string_view value);
+    // In order, whatever the kind of their values.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
     // The writes that `write` makes are stored together or not at all. Groups may nest.
     void WriteTogether(const std::function<void()>& write);
