@@ -22,6 +22,8 @@ protected:
         const std::pair<const char*, int> progress[] = {{"PlayerExp_lowBits", 5000},
                                                         {"Gold", 777},
                                                         {"WaypointLevel", 2},
+                                                        {"WaypointPos", 25},
+                                                        {"WaypointDistance", 20},
                                                         {"WeaponIndex", 3},
                                                         {"WeaponLevel3", 2},
                                                         {"TimeTrialGemCount2", 40},

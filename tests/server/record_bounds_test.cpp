@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <ostream>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include "core/constants.h"
 #include "core/data/hero_level.h"
+#include "core/data/quest_table.h"
 #include "core/equipment/equipment_piece.h"
 #include "lobby/lobby_test.h"
 #include "platform/base/fault.h"
@@ -20,6 +23,28 @@ namespace {
 constexpr int64_t kMostInt = 2147483647;
 constexpr int kLocalLevel = 10;
 constexpr int kTilesToPlay = 20;
+
+// The last waypoint reached, as the store holds it.
+struct Waypoint {
+    int tile;
+    int distance;
+    int level;
+
+    bool operator==(const Waypoint&) const = default;
+};
+void PrintTo(const Waypoint& waypoint, std::ostream* stream) {
+    *stream << fmt::format("{} + {} at {}", waypoint.tile, waypoint.distance, waypoint.level);
+}
+// The third waypoint lies 10 + 15 + 20 tiles on, and lays the next 25 beyond it.
+constexpr Waypoint kLocalWaypoint{45, 25, 3};
+// No waypoint lies farther ahead of the one before, and the step-stone target lies up to a stride beyond the next.
+constexpr int kLongestStretch = 100;
+constexpr int kStepStoneStride = 100;
+
+// What a landing on a waypoint stores as the stretch to the next: 10 tiles after none, and 5 more for each reached.
+int StretchAfter(int waypointsReached) {
+    return std::min(10 + 5 * waypointsReached, kLongestStretch);
+}
 
 // A member of the server's record, where the game stores it, and the range of what the game could store there itself.
 struct Member {
@@ -50,12 +75,21 @@ protected:
 
     RecordBoundsTest() {
         StoreLevel(kLocalLevel);
-        StoreWaypoint(40);
+        StoreLastWaypoint(kLocalWaypoint);
         StoreValue(GameDataID::Gold, 500);
         StoreValue(GameDataID::ReachStepStoneQuestTargetIndex, 200);
     }
 
     Instant clockStart() { return *options().engine.clockStart; }
+
+    void StoreLastWaypoint(const Waypoint& waypoint) {
+        StoreValue(GameDataID::WaypointPos, waypoint.tile);
+        StoreValue(GameDataID::WaypointDistance, waypoint.distance);
+        StoreValue(GameDataID::WaypointLevel, waypoint.level);
+    }
+    Waypoint StoredWaypoint() {
+        return {store().GetInt("WaypointPos"), store().GetInt("WaypointDistance", 10), store().GetInt("WaypointLevel")};
+    }
 
     // Every member that is restored. The stat points' bound is that of the level which the record leaves, and at the
     // bound they share the level's points, each up to its top.
@@ -72,7 +106,8 @@ protected:
             {"user", "time_ticket", "TimeTrialCount", kMostInt},
             {"user", "way_point", "WaypointPos", kYearOfTiles},
             {"user", "next_way_point", "WaypointDistance", 100, 10},
-            {"user", "get_way_point", "WaypointLevel", kYearOfTiles / 10},
+            // 10, 15 and 20 tiles apart, and 25 from then on.
+            {"user", "get_way_point", "WaypointLevel", 3 + (kYearOfTiles - 45) / 25},
             {"user", "health_point", "HealthPoint", top, 0, "", 0, health},
             {"user", "attack_point", "AttackPoint", top, 0, "", 0, attack},
             {"user", "fatality_point", "FatalityPoint", top, 0, "", 0, fatality},
@@ -165,9 +200,11 @@ protected:
                *number <= static_cast<double>(member.highest);
     }
 
-    // Starts the game on the record, looks at the lobby, plays a Normal run and goes back to the lobby, whose last save
-    // restores it again. Returns the Great chests that the run earned.
-    int PlayOnRecord(const std::string& record, const std::function<void()>& atLobby = {}) {
+    // Starts the game on the record, looks at the lobby, plays a Normal run until it has gone far enough from its
+    // start, by default kTilesToPlay tiles, and goes back to the lobby, whose last save restores it again. Returns the
+    // Great chests that the run earned.
+    int PlayOnRecord(const std::string& record, const std::function<void()>& atLobby = {},
+                     std::function<bool(int start)> isFarEnough = {}) {
         StubServer server(options());
         server.AnswerWithData(record, {{"Set-Cookie", "auth=1"}});
         OpenLobby(GameMode::Normal);
@@ -175,7 +212,8 @@ protected:
         Tap(kAdventure);
         _pilot.WaitForTurn();
         const int start = Hero()._currTileIndex;
-        while (Hero()._currTileIndex < start + kTilesToPlay) {
+        if (!isFarEnough) isFarEnough = [](int from) { return Hero()._currTileIndex >= from + kTilesToPlay; };
+        while (!isFarEnough(start)) {
             if (!_pilot.Jump()) throw Fault("the hero fell at tile {}", Hero()._currTileIndex);
         }
         const auto greatChests = std::ranges::count(Hero()._earnedChestList, ChestType::Great);
@@ -185,6 +223,26 @@ protected:
     }
 
     void PlayOn(Edge edge, int statPoints) { PlayOnRecord(Record(Members(statPoints), edge)); }
+
+    struct WaypointsPlayed {
+        Waypoint restored;
+        // By the first landing that raised the number reached, unless the run went the longest stretch without one.
+        std::optional<Waypoint> reached;
+        int stepStoneTarget;
+    };
+    // Plays on the record until the hero lands on a waypoint.
+    WaypointsPlayed PlayToNextWaypoint(const std::string& record) {
+        WaypointsPlayed played{};
+        const auto atLobby = [&] {
+            played.restored = StoredWaypoint();
+            played.stepStoneTarget = store().GetInt("ReachStepStoneQuestTargetIndex");
+        };
+        PlayOnRecord(record, atLobby, [&](int start) {
+            if (StoredWaypoint().level != played.restored.level) played.reached = StoredWaypoint();
+            return played.reached || Hero()._currTileIndex > start + kLongestStretch;
+        });
+        return played;
+    }
 
     // A record of the user's and the general members given.
     static std::string UserRecord(std::string_view user, std::string_view general = "") {
@@ -252,7 +310,17 @@ TEST_F(RecordBoundsTest, EveryMemberPastItsBoundKeepsTheLocalValue) {
 TEST_F(RecordBoundsTest, TheLargestIntIsRestoredOnlyWhereTheGameCouldStoreIt) {
     // The experience is sound, and its level bounds the points.
     const int statPoints = StatPointsOfLevel(LevelForExp(kMostInt));
-    PlayOn(Edge::MostInt, statPoints);
+    // A quest under way holds a count short of its goal, so the run goes on until those drawn in the lobby have
+    // cleared, and the last save may restore the record's count.
+    const auto isAnyQuestUnderWay = [] {
+        return std::ranges::any_of(std::array{0, 1, 2},
+                                   [](int slot) { return IsDrawnKind(GameDataManager::GetQuestType(slot)); });
+    };
+    constexpr int kMostTiles = 100;
+    PlayOnRecord(Record(Members(statPoints), Edge::MostInt), {}, [&](int start) {
+        const int tiles = Hero()._currTileIndex - start;
+        return tiles >= kTilesToPlay && (!isAnyQuestUnderWay() || tiles > kMostTiles);
+    });
     ExpectStoredOrLocal(Edge::MostInt, statPoints);
     EXPECT_GE(_log.Count("way_point refused : 2147483647"), 1);
 }
@@ -394,8 +462,9 @@ TEST_F(RecordBoundsTest, TheStepStoneTargetLiesAheadOfTheFarthestTile) {
         Quit();
         const std::string refused = fmt::format("] arrive_quest refused : {} from way_point 100000", target);
         const int refusedBefore = _log.Count(refused);
-        const int greatChests =
-            PlayOnRecord(UserRecord(R"("way_point":"100000")", fmt::format(R"("arrive_quest":"{}")", target)));
+        // 100000 tiles are 2000 waypoints on, with stretches between 25 and 100 tiles.
+        const int greatChests = PlayOnRecord(UserRecord(R"("way_point":"100000","get_way_point":"2000")",
+                                                        fmt::format(R"("arrive_quest":"{}")", target)));
         EXPECT_EQ(_log.Count(refused) > refusedBefore, target != kept);
         // The run started at the waypoint and went only so far.
         EXPECT_EQ(greatChests, kept <= 100000 + kTilesToPlay ? 1 : 0);
@@ -408,7 +477,7 @@ TEST_F(RecordBoundsTest, AQuestThatCouldNeverClearIsDrawnAgain) {
     store().SetInt("QuestType1", Index(QuestType::FatalityAttack));
     store().SetInt("QuestRequiredCount1", 5);
     store().SetInt("QuestClearCount1", 2);
-    PlayOnRecord(UserRecord(R"("way_point":"40")", R"("quest_5m":"4","quest_5m_goal":"0","quest_5m_progress":"0",
+    PlayOnRecord(UserRecord(R"("way_point":"45")", R"("quest_5m":"4","quest_5m_goal":"0","quest_5m_progress":"0",
                                                    "quest_2h":"3","quest_2h_goal":"5","quest_2h_progress":"149",
                                                    "quest_12h":"10","quest_12h_goal":"5","quest_12h_progress":"4")"));
     EXPECT_GE(_log.Count("] quest_5m refused : GetGold at 0 / 0"), 1);
@@ -433,7 +502,7 @@ TEST_F(RecordBoundsTest, AQuestThatCouldNeverClearIsDrawnAgain) {
 
 TEST_F(RecordBoundsTest, EachTimerIsHeldToItsOwnLongestWait) {
     const auto now = static_cast<int64_t>(clockStart());
-    PlayOnRecord(UserRecord(R"("way_point":"40")",
+    PlayOnRecord(UserRecord(R"("way_point":"45")",
                             fmt::format(R"("quest_5m_duration":"{}","quest_2h_duration":"{}","free_gold_time":"{}")",
                                         now + 12 * kHour, now + kHour, now + 12 * kHour)));
     EXPECT_GE(_log.Count(fmt::format("] quest_5m_duration refused : {}", now + 12 * kHour)), 1);
@@ -443,6 +512,64 @@ TEST_F(RecordBoundsTest, EachTimerIsHeldToItsOwnLongestWait) {
     const auto later = static_cast<double>(LocalNow());
     EXPECT_LE(ParseNumber<double>(store().GetText("QuestRefreshTime0", "0")), later + 5 * kMinute);
     EXPECT_LE(ParseNumber<double>(store().GetText("FreeChestRechargeTime", "0")), later + 6 * kHour);
+}
+
+// Each waypoint lies the stretch past the one before that reaching it stored, and a run that reaches none takes 2 tiles
+// off a stretch longer than 25, down to 25.
+TEST_F(RecordBoundsTest, TheWaypointIsHeldWhereThoseReachedCanHaveLaidIt) {
+    // The first waypoint 40 tiles on instead of 10, and the stretch beyond it still the first: no play stores it.
+    constexpr Waypoint kUnplayed{40, 10, 1};
+    const struct {
+        const char* user;
+        Waypoint local;
+        Waypoint kept;
+        const char* refused;
+    } cases[] = {
+        // None reached, so every run starts at the first tile, yet the next lies 5010 tiles on.
+        {R"("way_point":"5000","next_way_point":"10","get_way_point":"0")", kLocalWaypoint, kLocalWaypoint,
+         "5000 + 10 at 0"},
+        {R"("way_point":"5000","next_way_point":"10","get_way_point":"0")", kUnplayed, {0, 10, 0}, "5000 + 10 at 0"},
+        // The first waypoint a year of tiles on.
+        {R"("way_point":"31536000","get_way_point":"1")", kLocalWaypoint, kLocalWaypoint, "31536000 + 25 at 1"},
+        {R"("way_point":"31536000","get_way_point":"1")", kUnplayed, {10, 15, 1}, "31536000 + 10 at 1"},
+        // The second's stretch at the longest.
+        {R"("next_way_point":"100","get_way_point":"2")", kLocalWaypoint, kLocalWaypoint, "45 + 100 at 2"},
+        {R"("next_way_point":"100","get_way_point":"2")", kUnplayed, {25, 20, 2}, "40 + 100 at 2"},
+        // The fifth lies 95 to 100 tiles on and lays the next 35 beyond it, or less by twos, or 25.
+        {R"("way_point":"98","next_way_point":"33","get_way_point":"5")", kLocalWaypoint, {98, 33, 5}, nullptr},
+        {R"("way_point":"94","next_way_point":"34","get_way_point":"5")", kUnplayed, {95, 35, 5}, "94 + 34 at 5"},
+        {R"("way_point":"101","next_way_point":"27","get_way_point":"5")", kUnplayed, {100, 27, 5}, "101 + 27 at 5"},
+    };
+    for (const auto& [user, local, kept, refused] : cases) {
+        SCOPED_TRACE(user);
+        Quit();
+        StoreLastWaypoint(local);
+        const std::string line =
+            fmt::format("] way_point + next_way_point at get_way_point refused : {}", refused ? refused : "");
+        const int lineBefore = _log.Count(line);
+        // Beyond the record's own waypoint too.
+        const auto [restored, reached, target] = PlayToNextWaypoint(UserRecord(user, R"("arrive_quest":"5100")"));
+        EXPECT_EQ(_log.Count(line) > lineBefore, refused != nullptr);
+        EXPECT_EQ(restored, kept);
+        EXPECT_GT(target, kept.tile);
+        EXPECT_LE(target, kept.tile + kLongestStretch + kStepStoneStride);
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(*reached, (Waypoint{kept.tile + kept.distance, StretchAfter(kept.level + 1), kept.level + 1}));
+        // The last save restored the record again, or kept what the run stored where the record was refused.
+        EXPECT_EQ(StoredWaypoint(), refused ? *reached : kept);
+    }
+}
+
+TEST_F(RecordBoundsTest, FromTheFarthestWaypointARunReachesTheNext) {
+    const std::vector<Member> members = Members(StatPointsOfLevel(60));
+    const auto highest = [&members](std::string_view name) {
+        return static_cast<int>(std::ranges::find(members, name, &Member::name)->highest);
+    };
+    const Waypoint farthest{highest("way_point"), highest("next_way_point"), highest("get_way_point")};
+    const WaypointsPlayed played = PlayToNextWaypoint(Record(members, Edge::AtBound));
+    EXPECT_EQ(played.restored, farthest);
+    ASSERT_TRUE(played.reached);
+    EXPECT_EQ(*played.reached, (Waypoint{farthest.tile + kLongestStretch, kLongestStretch, farthest.level + 1}));
 }
 
 // The record that a server which kept the upload would send back.
@@ -491,10 +618,17 @@ TEST_F(RecordBoundsTest, ARunsOwnUploadIsRestoredUnchangedElsewhere) {
     {
         StubServer server(options());
         server.AnswerWithData("{}", {{"Set-Cookie", "auth=1"}});
-        StartRun();
-        for (int jump = 0; jump < 60 && CurrentRun()._goldCount == 0; ++jump) ASSERT_TRUE(_pilot.Jump());
-        _pilot.Jump(Aim::Miss);
-        GoToLobby();
+        // Two waypoints on, each followed by a run that reaches none and so brings the next one nearer.
+        for (const bool isToWaypoint : {true, false, true, false}) {
+            StartRun();
+            const int level = StoredWaypoint().level;
+            const auto isFarEnough = [&] {
+                return !isToWaypoint || (CurrentRun()._goldCount > 0 && StoredWaypoint().level > level);
+            };
+            for (int jump = 0; jump < 60 && !isFarEnough(); ++jump) ASSERT_TRUE(_pilot.Jump());
+            _pilot.Jump(Aim::Miss);
+            GoToLobby();
+        }
         // Once the lobby has moved the cleared quest on to its wait.
         Wait(1);
         AuthorizeManager::GetSharedInstance().SaveGameData();
@@ -503,6 +637,10 @@ TEST_F(RecordBoundsTest, ARunsOwnUploadIsRestoredUnchangedElsewhere) {
         Quit();
     }
     ASSERT_GT(upload["general"]["quest_5m_progress"].Int(), 149);
+    // 45 + 25 + 28, with 35 taken down by 2.
+    ASSERT_EQ(upload["user"]["way_point"].text(), "98");
+    ASSERT_EQ(upload["user"]["next_way_point"].text(), "33");
+    ASSERT_EQ(upload["user"]["get_way_point"].text(), "5");
 
     // Another device, from where the first left off.
     TemporaryDirectory elsewhere;

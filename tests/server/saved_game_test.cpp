@@ -77,9 +77,9 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     constexpr int kLocal = 4;
     const std::pair<const char*, int> expected[] = {
         {"Gold", kLocal},
-        {"WaypointPos", 40},
-        {"WaypointDistance", kLocal},
-        {"WaypointLevel", kLocal},
+        {"WaypointPos", 98},
+        {"WaypointDistance", 33},
+        {"WaypointLevel", 5},
         {"HealthPoint", kLocal},
         {"AttackPoint", 0},
         {"FatalityPoint", kLocal},
@@ -106,6 +106,10 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
         {"Jump", kLocal},
     };
     for (const auto& [key, value] : expected) store().SetInt(key, kLocal);
+    // The fifth waypoint lies 95 to 100 tiles on, and runs that reached none have shortened the stretch beyond it.
+    for (const auto& [key, value] : {std::pair{"WaypointPos", 96}, {"WaypointDistance", 33}, {"WaypointLevel", 5}}) {
+        store().SetInt(key, value);
+    }
     // The local pieces are owned and the local quests can clear, so that they may stand where the record's do not.
     for (const char* key : {"HelmLevel4", "UpperArmorLevel4", "LowerArmorLevel4"}) store().SetInt(key, 1);
     for (const char* key : {"QuestRequiredCount1", "QuestRequiredCount2"}) store().SetInt(key, 100);
@@ -115,7 +119,7 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     EXPECT_EQ(store().GetInt("Gold"), kLocal) << "level 0 is no record";
 
     SaveAndGet(R"({
-        "user":{"level":"51","exp":"6000000000","gold":4294967297,"way_point":40,"next_way_point":"9",
+        "user":{"level":"51","exp":"6000000000","gold":4294967297,"way_point":98,"next_way_point":"9",
                 "health_point":-1,"attack_point":0,"fatality_point":4294967296,"time_ticket":null,
                 "weapon":"W18","helmet":"H11","armor":"A-1","boots":""},
         "items":[{"id":"W18","level":"2"},{"id":"W19","level":1},{"id":"H1","level":-3},{"id":"H2"}],

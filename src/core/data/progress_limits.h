@@ -20,7 +20,6 @@ inline constexpr int kFarthestTile = 365 * kDay;
 // The stretches between waypoints begin at the shortest and grow to the longest.
 inline constexpr int kFirstWaypointDistance = 10;
 inline constexpr int kLongestWaypointDistance = 100;
-inline constexpr int kMostWaypoints = kFarthestTile / kFirstWaypointDistance;
 
 // No more points can be spent on one of the stats that take them.
 inline constexpr int kStatPointLimit = 99;

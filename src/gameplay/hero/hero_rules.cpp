@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/data/progress_limits.h"
-
 namespace ostrela {
 
 float GaugeSpeed(int clearCount) {
@@ -45,17 +43,6 @@ int WheelOutcome(const WheelLayout& wheel, Vec3 position) {
     const auto nearest =
         std::ranges::min_element(wheel.sectors, {}, [position](Vec3 point) { return glm::distance(point, position); });
     return 1 + static_cast<int>(nearest - wheel.sectors.begin());
-}
-
-int WaypointDistanceAt(int waypointLevel) {
-    constexpr int kGrowth = 5;
-    const int steps = std::min(waypointLevel, (kLongestWaypointDistance - kFirstWaypointDistance) / kGrowth);
-    return kFirstWaypointDistance + kGrowth * steps;
-}
-
-int ShortenedWaypointDistance(int distance) {
-    constexpr int kShortest = 25;
-    return distance > kShortest ? std::max(distance - 2, kShortest) : distance;
 }
 
 }  // namespace ostrela

@@ -32,8 +32,4 @@ struct WheelLayout {
 // 0 on the centre, and otherwise the nearest sector, from 1.
 int WheelOutcome(const WheelLayout& wheel, Vec3 position);
 
-// Tiles to the next waypoint, after reaching one and after a run that reached none.
-int WaypointDistanceAt(int waypointLevel);
-int ShortenedWaypointDistance(int distance);
-
 }  // namespace ostrela

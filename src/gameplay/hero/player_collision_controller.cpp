@@ -4,6 +4,7 @@
 
 #include "core/data/game_data_manager.h"
 #include "core/data/progress_limits.h"
+#include "core/data/waypoint_rules.h"
 #include "gameplay/boss/boss_controller.h"
 #include "gameplay/boss/boss_stage_controller.h"
 #include "gameplay/hero/hero_rules.h"

@@ -2,10 +2,10 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/waypoint_rules.h"
 #include "core/services/achievements.h"
 #include "core/services/rewarded_ad_manager.h"
 #include "core/ui/android_back_button_manager.h"
-#include "gameplay/hero/hero_rules.h"
 #include "gameplay/hero/player_controller.h"
 #include "gameplay/hero/player_parameter_controller.h"
 #include "gameplay/hero/ragdoll.h"

@@ -11,6 +11,7 @@
 #include "core/data/hero_level.h"
 #include "core/data/progress_limits.h"
 #include "core/data/quest_table.h"
+#include "core/data/waypoint_rules.h"
 #include "core/equipment/equipment_piece.h"
 #include "platform/base/clock.h"
 #include "platform/base/enum_names.h"
@@ -37,7 +38,7 @@ constexpr Range kExperience{0, Constants::_requiredExp[Constants::_levelLimit]};
 constexpr Range kTile{0, kFarthestTile};
 // The stretch to the next waypoint starts at its shortest and grows to its longest.
 constexpr Range kWaypointStretch{kFirstWaypointDistance, kLongestWaypointDistance};
-// Each waypoint lies at least the shortest stretch beyond the one before.
+// As many waypoints as a year of tiles holds, each the shortest stretch beyond the one before.
 constexpr Range kWaypointsReached{0, kMostWaypoints};
 // A chest raises one piece by one level, and a year of play earns fewer chests than it clears tiles.
 constexpr Range kPieceLevel{0, kFarthestTile};
@@ -63,11 +64,22 @@ struct Count {
     std::optional<int> Record::*inRecord;
     Range range = {};
 };
-constexpr Count kCounts[] = {
-    {"way_point", GameDataID::WaypointPos, &Record::way_point, kTile},
-    {"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, kWaypointStretch},
-    {"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point, kWaypointsReached},
+
+// The last waypoint reached: its tile, the stretch to the next and how many were reached.
+struct Waypoint {
+    int tile;
+    int distance;
+    int level;
+
+    bool IsWhole() const { return CanHoldWaypoint(level, tile, distance); }
 };
+// Each is held to its own range, and the three together to what honest play can have stored.
+constexpr std::pair<Count, int Waypoint::*> kWaypointMembers[] = {
+    {{"way_point", GameDataID::WaypointPos, &Record::way_point, kTile}, &Waypoint::tile},
+    {{"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, kWaypointStretch}, &Waypoint::distance},
+    {{"get_way_point", GameDataID::WaypointLevel, &Record::get_way_point, kWaypointsReached}, &Waypoint::level},
+};
+
 // Their range follows the level.
 constexpr Count kStats[] = {
     {"health_point", GameDataID::HealthPoint, &Record::health_point},
@@ -141,7 +153,7 @@ Table CollectUser() {
                   {"exp", Data::GetPlayerExp()},
                   {"gold", Data::GetInt(GameDataID::Gold)},
                   {"time_ticket", Data::GetTimeTrialCount()}};
-    for (const Count& count : kCounts) user[count.name] = Data::GetInt(count.id);
+    for (const auto& [member, field] : kWaypointMembers) user[member.name] = Data::GetInt(member.id);
     for (const Count& stat : kStats) user[stat.name] = Data::GetInt(stat.id);
     for (const EquipmentType type : kWornEquipmentTypes) {
         user[kSlots[Index(type)].name] = ItemId(EquipmentPiece::Worn(type));
@@ -193,16 +205,47 @@ void RestoreUser(const Record& record) {
         Data::SetGameData(GameDataID::Gold, static_cast<int>(*gold));
     }
     if (const auto tickets = Within("time_ticket", record.time_ticket, kCount)) Data::SetTimeTrialCount(*tickets);
-    for (const Count& count : kCounts) {
-        if (const auto value = Within(count.name, record.*count.inRecord, count.range)) {
-            Data::SetGameData(count.id, *value);
-        }
-    }
     for (int gem = 0; gem < kGemCount; ++gem) {
         const std::string name = fmt::format("bracelet {}", gem + 1);
         if (const auto count = Within(name, Entry(record.bracelet, gem + 1), kCount)) {
             Data::SetTimeTrialGemCount(gem, *count);
         }
+    }
+}
+
+Waypoint StoredWaypoint() {
+    Waypoint waypoint{};
+    for (const auto& [member, field] : kWaypointMembers) waypoint.*field = Data::GetInt(member.id);
+    return waypoint;
+}
+
+// The level, within its range, with the tile that it can hold nearest to the waypoint's, and the waypoint's stretch
+// where the level can hold it, or else the level's own.
+Waypoint HeldToLevel(const Waypoint& waypoint) {
+    const auto level =
+        static_cast<int>(std::clamp<int64_t>(waypoint.level, kWaypointsReached.lowest, kWaypointsReached.highest));
+    const int64_t tile = std::clamp<int64_t>(waypoint.tile, NearestWaypointTile(level), FarthestWaypointTile(level));
+    const bool isHeld = CanHoldWaypointDistance(level, waypoint.distance);
+    return {static_cast<int>(tile), isHeld ? waypoint.distance : WaypointDistanceAt(level), level};
+}
+
+// The last waypoint lies where the stretches before it can have laid it, and the stretch to the next is the level's
+// own or one that runs which reached none have shortened it to. Where the record's members do not agree, the local
+// ones are kept if they do, and otherwise the level is held to, so that a run still meets the next waypoint within the
+// longest stretch.
+void RestoreWaypoint(const Record& record) {
+    const Waypoint local = StoredWaypoint();
+    Waypoint waypoint = local;
+    for (const auto& [member, field] : kWaypointMembers) {
+        waypoint.*field = Within(member.name, record.*member.inRecord, member.range).value_or(local.*field);
+    }
+    if (!waypoint.IsWhole()) {
+        WebProtocol::LogRefusedMember("way_point + next_way_point at get_way_point",
+                                      fmt::format("{} + {} at {}", waypoint.tile, waypoint.distance, waypoint.level));
+        waypoint = local.IsWhole() ? local : HeldToLevel(waypoint);
+    }
+    for (const auto& [member, field] : kWaypointMembers) {
+        if (waypoint.*field != local.*field) Data::SetGameData(member.id, waypoint.*field);
     }
 }
 
@@ -275,8 +318,8 @@ bool CanClear(QuestType kind, int goal, int progress) {
     return !IsDrawnKind(kind) || (IsQuestGoal(kind, goal) && progress >= 0 && progress < goal);
 }
 
-// The step-stone target moves a stride past the tile that reaches it, and no tile lies further ahead of the waypoint
-// than the longest stretch.
+// The step-stone target moves a stride past the tile that reaches it, and no tile lies further ahead of the waypoint,
+// as restored, than the longest stretch.
 bool IsStepStoneTargetAhead(int target) {
     const int waypoint = Data::GetInt(GameDataID::WaypointPos);
     return target > waypoint && target <= waypoint + kLongestWaypointDistance + Data::kStepStoneStride;
@@ -360,6 +403,7 @@ WebProtocol::ToServer::SaveV3 CollectSavedGame() {
 void RestoreSavedGame(const Record& record) {
     Store().WriteTogether([&record] {
         RestoreUser(record);
+        RestoreWaypoint(record);
         RestoreStats(record);
         RestoreEquipment(record);
         RestoreGeneral(record.general);

@@ -51,16 +51,6 @@ TEST(HeroRules, TheWheelsCentreWinsAllOverItsHexagonAtAnyHeight) {
     }
 }
 
-TEST(HeroRules, WaypointsGrowApartAndFailureBringsThemNearer) {
-    for (const auto& [level, distance] :
-         {std::pair{0, 10}, {1, 15}, {17, 95}, {18, 100}, {40, 100}, {2147483647, 100}}) {
-        EXPECT_EQ(WaypointDistanceAt(level), distance);
-    }
-    for (const auto& [before, after] : {std::pair{40, 38}, {26, 25}, {25, 25}, {10, 10}}) {
-        EXPECT_EQ(ShortenedWaypointDistance(before), after);
-    }
-}
-
 TEST(HeroRules, PointsEquipmentAndTheRedGemMakeTheStatistics) {
     PlayerParameterController::Statistics worn{};
     worn[Index(StatType::Health)] = 100;
