@@ -220,11 +220,13 @@ Waypoint StoredWaypoint() {
 }
 
 // The level, within its range, with the tile that it can hold nearest to the waypoint's, and the waypoint's stretch
-// where the level can hold it, or else the level's own.
+// where the level can hold it, or else the level's own. The tile stays within its own range too, which holds the
+// nearest tile of every level in range.
 Waypoint HeldToLevel(const Waypoint& waypoint) {
     const auto level =
         static_cast<int>(std::clamp<int64_t>(waypoint.level, kWaypointsReached.lowest, kWaypointsReached.highest));
-    const int64_t tile = std::clamp<int64_t>(waypoint.tile, NearestWaypointTile(level), FarthestWaypointTile(level));
+    const int64_t farthest = std::min(FarthestWaypointTile(level), kTile.highest);
+    const int64_t tile = std::clamp<int64_t>(waypoint.tile, NearestWaypointTile(level), farthest);
     const bool isHeld = CanHoldWaypointDistance(level, waypoint.distance);
     return {static_cast<int>(tile), isHeld ? waypoint.distance : WaypointDistanceAt(level), level};
 }
