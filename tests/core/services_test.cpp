@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -234,10 +237,72 @@ TEST_F(GameServicesTest, WhatSettingsDbHeldFromBeforeStillCountsWhenItIsLost) {
     }
 }
 
+std::string RandomBytes(int count) {
+    std::mt19937 random(7);
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(random()));
+    return bytes;
+}
+
+constexpr std::string_view kPopup = "PopupUIController";
+constexpr std::string_view kOk = "PopupUIController._okButton";
+
+std::vector<int> BestScores() {
+    return GameServices::Get().BestScores(Setting("OSTRELA_LEADERBOARD_ID"));
+}
+
+// A player past the tutorial, whose saved game tells of what he has done.
+class SavedGameCountersTest : public RunTest {
+protected:
+    void StoreCount(AchievementID id, int count) { store().SetInt(EnumName(id), count); }
+};
+
+// Each sign-in gives the services what the counters show, but replaces no score that they hold.
+TEST_F(SavedGameCountersTest, EachSignInReportsWhatTheCountersTellOf) {
+    StoreCount(AchievementID::KillGoblin, 122);
+    StoreCount(AchievementID::KillFrog, 99);
+    StoreCount(AchievementID::KillSkeleton, 100);
+    StoreCount(AchievementID::KillMinos, 2);
+    StoreCount(AchievementID::RiverOfFlame_Clear, 2);
+    StoreValue(GameDataID::ReachStepStoneQuestTargetIndex, 200);
+    StoreValue(GameDataID::BestScore, 57);
+    StartGame();
+    EXPECT_EQ(UnlockedInList(*this),
+              OnlyUnlocked({Achievement::HundredGoblins, Achievement::HundredSkeletons, Achievement::FirstStepStone}))
+        << "both bosses were beaten in the dungeon";
+    EXPECT_EQ(BestScores(), std::vector{57});
+    Quit();
+
+    StoreCount(AchievementID::KillMinos, 3);
+    StoreValue(GameDataID::BestScore, 80);
+    StartGame();
+    EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredGoblins, Achievement::HundredSkeletons,
+                                                   Achievement::BossClear, Achievement::FirstStepStone}));
+    EXPECT_EQ(BestScores(), std::vector{57}) << "the saved game's best counts only where they hold none";
+}
+
 // A player past the tutorial whose next frog is his hundredth.
 class LostSavedGameTest : public RunTest {
 protected:
     LostSavedGameTest() { store().SetInt(EnumName(AchievementID::KillFrog), 99); }
+
+    std::string ServicesFolder() { return options().engine.dataDirectory + "/game-services"; }
+    // From the start, up to the lobby after a run that killed the hundredth frog.
+    void EarnTheFrogsAndABestScore() {
+        StartRun();
+        KillAFrog();
+        _pilot.Jump(Aim::Fatality, 3);
+        _pilot.Jump(Aim::Miss);
+        GoToLobby();
+        ASSERT_THAT(BestScores(), testing::ElementsAre(testing::Gt(0)));
+    }
+    // The popup that the start shows once the lobby is open, closed.
+    std::string TakePopupText() {
+        Until(kPopup);
+        std::string text = TextOf("PopupUIController._scriptText");
+        Tap(kOk);
+        return text;
+    }
 
     void KillAFrog() {
         auto& frog = Spawn("Prefab/Enemy/Forest/Frog", Vec3(0, 0, 2)).Get<MonsterController>();
@@ -245,20 +310,14 @@ protected:
         frog.FataltiyByPlayer(false);
         Wait(0.1f);
     }
-    static std::vector<int> BestScores() { return GameServices::Get().BestScores(Setting("OSTRELA_LEADERBOARD_ID")); }
 };
 
 // Only the kill that makes a hundred reports the achievement, so the services must keep it whatever befalls the
 // saved game.
 TEST_F(LostSavedGameTest, TheHundredthFrogAndTheBestScoreOutliveItOnceTheServerGivesItBack) {
-    StartRun();
-    KillAFrog();
+    EarnTheFrogsAndABestScore();
     ASSERT_EQ(_log.Count("Acheivement Unlock Success"), 1);
-    _pilot.Jump(Aim::Fatality, 3);
-    _pilot.Jump(Aim::Miss);
-    GoToLobby();
     const std::vector<int> scores = BestScores();
-    ASSERT_THAT(scores, testing::ElementsAre(testing::Gt(0)));
     const int frogs = GameDataManager::GetAchievementCount(AchievementID::KillFrog);
     Quit();
 
@@ -267,6 +326,60 @@ TEST_F(LostSavedGameTest, TheHundredthFrogAndTheBestScoreOutliveItOnceTheServerG
     ASSERT_EQ(GameDataManager::GetAchievementCount(AchievementID::KillFrog), frogs) << "the server gave the game back";
     EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs}));
     EXPECT_EQ(BestScores(), scores);
+}
+
+// When the services lose their own file instead, the saved game shows what they held: a kind's kills at a hundred or
+// more, and the best tile.
+TEST_F(LostSavedGameTest, WhatTheServicesFileLosesComesBackFromTheSavedGame) {
+    ExpectErrorsInLog();
+    EarnTheFrogsAndABestScore();
+    const std::vector<int> scores = BestScores();
+    Quit();
+
+    const std::string file = ServicesFolder() + "/settings.db";
+    struct Loss {
+        std::string_view name;
+        std::function<void()> befall;
+        bool isTold;
+    };
+    const Loss losses[] = {
+        {"the folder deleted", [&] { std::filesystem::remove_all(ServicesFolder()); }, false},
+        {"the file overwritten", [&] { std::ofstream(file) << RandomBytes(3000); }, true},
+        {"the file emptied", [&] { std::ofstream(file, std::ios::trunc).close(); }, true},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        loss.befall();
+        StartGame();
+        if (loss.isTold) {
+            EXPECT_EQ(TakePopupText(), Localized("POPUP_SERVICES_DAMAGED"));
+        }
+        EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs}));
+        EXPECT_EQ(BestScores(), scores);
+        Wait(1);
+        EXPECT_FALSE(IsShown(kPopup)) << "the player is told once";
+        Quit();
+    }
+}
+
+// A plain file where the folder belongs: the player is told, the unlock is no success, and the start after the folder
+// can be made again has it back.
+TEST_F(LostSavedGameTest, AServicesFolderThatCannotBeMadeIsToldAndMadeGoodLater) {
+    ExpectErrorsInLog();
+    std::ofstream(ServicesFolder()) << "in the way";
+    StartGame();
+    EXPECT_EQ(TakePopupText(), Localized("POPUP_SERVICES_UNWRITABLE"));
+    EarnTheFrogsAndABestScore();
+    EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs}));
+    EXPECT_EQ(_log.Count("Acheivement Unlock Success"), 0) << "the unlock was held in memory only";
+    const std::vector<int> scores = BestScores();
+    Quit();
+
+    std::filesystem::remove(ServicesFolder());
+    StartGame();
+    EXPECT_EQ(UnlockedInList(*this), OnlyUnlocked({Achievement::HundredFrogs}));
+    EXPECT_EQ(BestScores(), scores);
+    EXPECT_EQ(_log.Count("Acheivement Unlock Success"), 1);
 }
 
 }  // namespace

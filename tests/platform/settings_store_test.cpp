@@ -116,6 +116,27 @@ TEST_F(SettingsStoreTest, GarbageIsSetAsideEachTimeAndTheGameStillStarts) {
     }
 }
 
+// SQLite would take an emptied file for a new one. The store leaves no empty file of its own, also when the disk is
+// full from the first start, so the next start that finds one tells the player.
+TEST_F(SettingsStoreTest, AnEmptiedFileIsSetAsideButAFullDiskLeavesNone) {
+    ExpectErrorsInLog();
+    EXPECT_TRUE(HoldsInChild([&] {
+        LimitFiles(0);
+        SettingsStore store(directory());
+        store.SetInt("whileFull", 1);
+        return store.TakeTrouble() == SettingsStore::Trouble::Unwritable;
+    }));
+    {
+        SettingsStore store(directory());
+        EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+        store.SetInt("kept", 1);
+    }
+    std::ofstream(directory() + "/settings.db", std::ios::trunc).close();
+    SettingsStore store(directory());
+    EXPECT_EQ(store.TakeTrouble(), SettingsStore::Trouble::Damaged);
+    EXPECT_TRUE(std::filesystem::exists(directory() + "/settings.db.damaged"));
+}
+
 TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     SettingsStore(directory()).SetInt("old", 1);
     EXPECT_TRUE(HoldsInChild([&] {

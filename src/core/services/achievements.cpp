@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/data/game_data_manager.h"
 #include "core/text/localization_manager.h"
 #include "platform/base/enum_names.h"
 #include "platform/base/log.h"
@@ -39,6 +40,24 @@ std::string IconPath(std::string_view icon) {
     return fmt::format("UI/Icon/{}", icon);
 }
 
+int Count(AchievementID id) {
+    return GameDataManager::GetAchievementCount(id);
+}
+
+// Whether the counters tell of the event. Every boss beaten counts as a Minotaur killed, and one in the dungeon also
+// as its clear, so a Normal run's boss shows as more kills than clears.
+bool IsEarned(Achievement achievement) {
+    switch (achievement) {
+        case Achievement::HundredGoblins: return Count(AchievementID::KillGoblin) >= kKillsForAchievement;
+        case Achievement::HundredFrogs: return Count(AchievementID::KillFrog) >= kKillsForAchievement;
+        case Achievement::HundredSkeletons: return Count(AchievementID::KillSkeleton) >= kKillsForAchievement;
+        case Achievement::BossClear: return Count(AchievementID::KillMinos) > Count(AchievementID::RiverOfFlame_Clear);
+        case Achievement::FirstStepStone:
+            return GameDataManager::GetReachStepStoneQuestTargetIndex() > GameDataManager::kFirstStepStoneTarget;
+    }
+    return false;
+}
+
 void ShowList(std::string_view titleId, std::span<const ServiceRow> rows) {
     ShowServiceList(Localized(titleId), LocalizationManager::GetSharedInstance().GetCurrentLocalFont(), rows);
 }
@@ -57,6 +76,17 @@ void UnlockAchievement(Achievement achievement) {
 
 void ReportLeaderboardScore(int tileIndex) {
     GameServices::Get().ReportScore(LeaderboardId(), tileIndex);
+}
+
+void ReportWhatTheSavedGameShows() {
+    const GameServices& services = GameServices::Get();
+    if (!services.isSignedIn()) return;
+    for (const Achievement achievement : EnumValues<Achievement>()) {
+        const bool isKept = services.IsUnlocked(Setting(kAchievements[Index(achievement)].idSetting));
+        if (!isKept && IsEarned(achievement)) UnlockAchievement(achievement);
+    }
+    const int bestTile = GameDataManager::GetBestScore();
+    if (bestTile > 0 && services.BestScores(LeaderboardId()).empty()) ReportLeaderboardScore(bestTile);
 }
 
 void ShowAchievementsScreen() {

@@ -54,7 +54,6 @@ constexpr Traits kTraits[] = {
 };
 
 constexpr std::string_view kIdleClip = "A_idle";
-constexpr int kKillsForAchievement = 100;
 
 const Traits& TraitsOf(MonsterType kind) {
     return kTraits[Index(kind)];

@@ -75,7 +75,7 @@ std::string GameServices::UserName() const {
 void GameServices::ReportProgress(std::string_view achievementId, int progress, Callback<bool> answer) {
     const std::string key = AchievementKey(achievementId);
     if (_isSignedIn && progress > _store->GetInt(key)) _store->SetInt(key, progress);
-    CallNextFrame({this, [answer, isKept = _isSignedIn] { answer(isKept); }});
+    CallNextFrame({this, [answer, isKept = _isSignedIn && _store->IsSaved()] { answer(isKept); }});
 }
 
 bool GameServices::IsUnlocked(std::string_view achievementId) const {

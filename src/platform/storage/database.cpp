@@ -11,7 +11,7 @@ namespace ostrela {
 namespace {
 
 std::string FileUri(const std::string& file, Database::Access access) {
-    constexpr const char* kQueries[] = {"mode=rwc", "mode=rw", "immutable=1"};
+    constexpr const char* kQueries[] = {"mode=rwc", "mode=rw", "mode=ro&immutable=1"};
     const std::string path = std::filesystem::absolute(file).string();
     const std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(path, "%", "%25"), "?", "%3f"), "#", "%23");
     return fmt::format("file://{}?{}", escaped, kQueries[static_cast<int>(access)]);

@@ -13,6 +13,30 @@
 #include "platform/storage/database.h"
 
 namespace ostrela {
+namespace {
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+
+bool IsEmptyFile(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) == 0 && !error;
+}
+
+// A file that this makes but cannot write is removed again, so that an empty file is never the store's own.
+std::unique_ptr<Database> OpenForWriting(const std::string& file) {
+    std::error_code ignored;
+    const bool isNew = !std::filesystem::exists(file, ignored);
+    try {
+        auto database = std::make_unique<Database>(file);
+        database->Run(kCreateTable);
+        return database;
+    } catch (const DatabaseError&) {
+        if (isNew && IsEmptyFile(file)) std::filesystem::remove(file, ignored);
+        throw;
+    }
+}
+
+}  // namespace
 
 // The directory itself is locked, which needs no right to write and ends with the process however that ends.
 class SettingsStore::DirectoryLock {
@@ -42,6 +66,8 @@ SettingsStore::SettingsStore(const std::string& directory) {
     _file = directory + "/settings.db";
     try {
         try {
+            // SQLite would take it for a new file and read no log beside it. The store never leaves one behind.
+            if (IsEmptyFile(_file)) throw DatabaseError("the file is empty", true);
             Open(_file);
         } catch (const DatabaseError& error) {
             if (!error.isDamage()) throw;
@@ -65,8 +91,7 @@ SettingsStore::SettingsStore(const std::string& directory) {
 SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Open(const std::string& file) {
-    auto database = std::make_unique<Database>(file);
-    database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    auto database = OpenForWriting(file);
     ReadAll(*database);
     _database = std::move(database);
 }
@@ -150,9 +175,7 @@ void SettingsStore::WriteTogether(const std::function<void()>& write) {
 // A disk that was full at the start may have room by now. The values read at the start are already in the file.
 bool SettingsStore::Reopen() {
     try {
-        auto database = std::make_unique<Database>(_file);
-        database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
-        _database = std::move(database);
+        _database = OpenForWriting(_file);
         return true;
     } catch (const DatabaseError& error) {
         Log::Debug("{} cannot be written yet: {}", _file, error.what());

@@ -41,6 +41,9 @@ public:
     // The writes that `write` makes are stored together or not at all. Groups may nest.
     void WriteTogether(const std::function<void()>& write);
 
+    // Whether every value set is in the file.
+    bool IsSaved() const { return _unwritten.empty(); }
+
     // What the player has yet to be told; each kind of trouble is handed out once.
     std::optional<Trouble> TakeTrouble();
 

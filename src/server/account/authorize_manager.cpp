@@ -6,6 +6,7 @@
 
 #include "core/data/game_data_manager.h"
 #include "core/equipment/unopened_chests.h"
+#include "core/services/achievements.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/services/game_services.h"
@@ -48,6 +49,7 @@ void AuthorizeManager::Authorize() {
 
 void AuthorizeManager::ProcessAuthentication(bool success) {
     if (!success) return Authorize("", "No Name");
+    ReportWhatTheSavedGameShows();
     Authorize(GameServices::Get().UserId(), GameServices::Get().UserName());
 }
 
@@ -78,6 +80,7 @@ void AuthorizeManager::SaveGameData() {
             Log::Debug("Level : {}", answer.level);
             Log::Debug("Load Data From DB");
             RestoreSavedGame(answer);
+            ReportWhatTheSavedGameShows();
         }
         FireSaveEnd();
     };
