@@ -7,6 +7,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings_store.h"
 #include "server/account/authorize_manager.h"
+#include "server/account/saved_game.h"
 
 namespace ostrela {
 namespace {
@@ -28,6 +29,8 @@ int ChooseLanguage() {
 void CISceneUIController::OnCreate() {
     Store().SetInt(StoredKey::kIsRestart, 0);
     Store().SetInt(StoredKey::kIsRestore, 0);
+    // Before the first upload and whatever the server answers, and before any run.
+    HoldStoredWaypoint();
     EquipmentInfoManager::GetSharedInstance().LoadWeaponFileFromAsset();
     EquipmentInfoManager::GetSharedInstance().LoadArmorFileFromAsset();
     AuthorizeManager::GetSharedInstance();

@@ -96,8 +96,9 @@ const Start kStarts[] = {
          StoreIds(store, {{GameDataID::IsTutorialClear, 1},
                           {GameDataID::Gold, 60000},
                           {GameDataID::TimeTrialCount, 4},
-                          {GameDataID::WaypointLevel, 1},
-                          {GameDataID::WaypointPos, 49},
+                          {GameDataID::WaypointLevel, 3},
+                          {GameDataID::WaypointPos, 45},
+                          {GameDataID::WaypointDistance, 25},
                           {GameDataID::AttackPoint, 40},
                           {GameDataID::WeaponIndex, 3}});
          store.SetInt("TimeTrialGemCount2", 500);

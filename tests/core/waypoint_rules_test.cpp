@@ -1,10 +1,14 @@
 #include "core/data/waypoint_rules.h"
 
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include "core/data/step_stone_rules.h"
 
 namespace ostrela {
 namespace {
@@ -70,6 +74,48 @@ TEST(WaypointRules, AYearOfTilesHoldsTheMostWaypointsAtTheirShortest) {
     EXPECT_TRUE(CanHoldWaypoint(kMostWaypoints, kFarthestTile, kLongestWaypointDistance));
     // 10 + 15 + ... + 95, and then 100 a waypoint, beyond what an int holds.
     EXPECT_EQ(FarthestWaypointTile(2147483647), 945 + 100 * (int64_t{2147483647} - 18));
+}
+
+TEST(WaypointRules, AnyCountIsReadWithoutOverflow) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const int level : {-1, -2, -429496730, kLeast}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(WaypointDistanceAt(level), kFirstWaypointDistance);
+        EXPECT_EQ(NearestWaypointTile(level), 0);
+        EXPECT_EQ(FarthestWaypointTile(level), 0);
+        for (const int distance : {0, 5, kFirstWaypointDistance}) EXPECT_FALSE(CanHoldWaypoint(level, 0, distance));
+    }
+    for (const int distance : {kLeast, -1, kMost}) {
+        EXPECT_FALSE(CanHoldWaypointDistance(kMost, distance));
+        EXPECT_FALSE(CanHoldWaypoint(kMost, kMost, distance));
+    }
+    EXPECT_EQ(ShortenedWaypointDistance(kLeast), kLeast);
+    EXPECT_EQ(ShortenedWaypointDistance(kMost), kMost - kWaypointDistanceShortening);
+    EXPECT_EQ(MostWaypointsWithin(kLeast), 0);
+    EXPECT_FALSE(IsStepStoneTargetAhead(kMost, kMost));
+    EXPECT_FALSE(IsStepStoneTargetAhead(kLeast, kMost));
+    EXPECT_FALSE(CanStepStoneTargetMoveOn(kMost, kMost));
+}
+
+TEST(WaypointRules, PlayStoresNoWaypointBeyondTheFarthestThatItHolds) {
+    EXPECT_EQ(WaypointReachedAt(10, 0), (Waypoint{10, 15, 1}));
+    EXPECT_EQ(WaypointReachedAt(kFarthestTile + kLongestWaypointDistance, kMostWaypoints),
+              (Waypoint{kFarthestTile, kLongestWaypointDistance, kMostWaypoints}));
+    EXPECT_EQ(WaypointReachedAt(kFarthestTile, std::numeric_limits<int>::max()).level, kMostWaypoints);
+    // From each waypoint near the end that play can hold, by the shortest and the longest stretch it can hold.
+    for (int level = kMostWaypoints - 2; level <= kMostWaypoints; ++level) {
+        for (const int64_t tile : {NearestWaypointTile(level), int64_t{kFarthestTile}}) {
+            for (const int distance : {kShortenedWaypointDistanceFloor, kLongestWaypointDistance}) {
+                SCOPED_TRACE(fmt::format("{} + {} at {}", tile, distance, level));
+                ASSERT_TRUE(CanHoldWaypoint(level, tile, distance));
+                const Waypoint reached = WaypointReachedAt(static_cast<int>(tile) + distance, level);
+                EXPECT_TRUE(CanHoldWaypoint(reached.level, reached.tile, reached.distance));
+                EXPECT_LE(reached.tile, kFarthestTile);
+                EXPECT_LE(reached.level, kMostWaypoints);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(EquipmentScreenTest, TheHeroWearsWhatIsEquippedAndFightsWithIt) {
     const EquipmentPiece sword{Weapon, 16}, helm{Helm, 1};
     StorePiece(sword, 10);
     StorePiece(helm, 5);
-    StoreWaypoint(50);
+    StoreWaypoint(45);
     OpenScreen();
     const auto& sheet = Hero().node().Get<PlayerParameterController>();
     const int attack = sheet.GetAttack(), health = sheet.GetHealth();

@@ -46,6 +46,32 @@ int StretchAfter(int waypointsReached) {
     return std::min(10 + 5 * waypointsReached, kLongestStretch);
 }
 
+// At one tile a second.
+constexpr int kYearOfTiles = 31536000;
+// 10, 15 and 20 tiles apart, and 25 from then on.
+constexpr int kWaypointsInAYear = 3 + (kYearOfTiles - 45) / 25;
+// The farthest waypoint that a record may hold.
+constexpr Waypoint kFarthestWaypoint{kYearOfTiles, kLongestStretch, kWaypointsInAYear};
+
+// What landing on the next waypoint stores. Past a year of tiles, play stores the farthest waypoint again.
+Waypoint NextAfter(const Waypoint& waypoint) {
+    const int level = std::min(waypoint.level + 1, kWaypointsInAYear);
+    return {std::min(waypoint.tile + waypoint.distance, kYearOfTiles), StretchAfter(level), level};
+}
+
+// The step-stone chests of a run that lands on every tile up to the last, from a target ahead of its start.
+int StepStonesUpTo(int lastTile, int target) {
+    return lastTile < target ? 0 : 1 + (lastTile - target) / kStepStoneStride;
+}
+
+// Each step-stone chest moves the target on by a stride.
+int StepStonesPaid(int targetBefore, int targetAfter) {
+    return (targetAfter - targetBefore) / kStepStoneStride;
+}
+
+// A server that the game cannot reach answers no request.
+constexpr int kUnavailable = 503;
+
 // A member of the server's record, where the game stores it, and the range of what the game could store there itself.
 struct Member {
     std::string table;
@@ -68,8 +94,6 @@ enum class Edge { AtBound, PastBound, MostInt, Huge };
 
 class RecordBoundsTest : public LobbyTest {
 protected:
-    // At one tile a second.
-    static constexpr int64_t kYearOfTiles = 31536000;
     static constexpr std::array kQuestWaits{5 * kMinute, 2 * kHour, 12 * kHour};
     static constexpr int kFreeChestWait = 6 * kHour;
 
@@ -81,6 +105,19 @@ protected:
     }
 
     Instant clockStart() { return *options().engine.clockStart; }
+
+    // Level 60 with its points spent, and each slot's last piece worn at the year's level: strong enough for the path a
+    // year of tiles on.
+    void StoreStrongHero() {
+        StoreLevel(60);
+        StoreValue(GameDataID::HealthPoint, 99);
+        StoreValue(GameDataID::AttackPoint, 78);
+        for (const EquipmentType type : kWornEquipmentTypes) {
+            const int last = Constants::_equipmentCount[Index(type)] - 1;
+            StoreWornPiece(type, last);
+            store().SetInt(fmt::format("{}Level{}", EnumName(type), last), kYearOfTiles);
+        }
+    }
 
     void StoreLastWaypoint(const Waypoint& waypoint) {
         StoreValue(GameDataID::WaypointPos, waypoint.tile);
@@ -104,10 +141,9 @@ protected:
             {"user", "exp", "PlayerExp", 588087451815},
             {"user", "gold", "Gold", kMostInt},
             {"user", "time_ticket", "TimeTrialCount", kMostInt},
-            {"user", "way_point", "WaypointPos", kYearOfTiles},
+            {"user", "way_point", "WaypointPos", kFarthestWaypoint.tile},
             {"user", "next_way_point", "WaypointDistance", 100, 10},
-            // 10, 15 and 20 tiles apart, and 25 from then on.
-            {"user", "get_way_point", "WaypointLevel", 3 + (kYearOfTiles - 45) / 25},
+            {"user", "get_way_point", "WaypointLevel", kFarthestWaypoint.level},
             {"user", "health_point", "HealthPoint", top, 0, "", 0, health},
             {"user", "attack_point", "AttackPoint", top, 0, "", 0, attack},
             {"user", "fatality_point", "FatalityPoint", top, 0, "", 0, fatality},
@@ -115,7 +151,8 @@ protected:
             {"user", "helmet", "HelmIndex", 10, 0, "H"},
             {"user", "armor", "UpperArmorIndex", 10, 0, "A"},
             {"user", "boots", "LowerArmorIndex", 10, 0, "B"},
-            {"general", "arrive_quest", "ReachStepStoneQuestTargetIndex", kYearOfTiles + 100, 100},
+            // A stride past the longest stretch from the farthest waypoint.
+            {"general", "arrive_quest", "ReachStepStoneQuestTargetIndex", kYearOfTiles + 200, 100},
             {"general", "free_gold_cnt", "FreeChestGetCount", kMostInt},
             {"general", "free_gold_time", "FreeChestRechargeTime", now + kFreeChestWait, 0, "", kFreeChestWait},
         };
@@ -200,13 +237,17 @@ protected:
                *number <= static_cast<double>(member.highest);
     }
 
-    // Starts the game on the record, looks at the lobby, plays a Normal run until it has gone far enough from its
-    // start, by default kTilesToPlay tiles, and goes back to the lobby, whose last save restores it again. Returns the
-    // Great chests that the run earned.
-    int PlayOnRecord(const std::string& record, const std::function<void()>& atLobby = {},
+    // Starts the game on the record, or without an answer from the server, looks at the lobby, plays a Normal run
+    // until it has gone far enough from its start, by default kTilesToPlay tiles, and goes back to the lobby, whose
+    // last save restores it again. Returns the Great chests that the run earned.
+    int PlayOnRecord(const std::optional<std::string>& record, const std::function<void()>& atLobby = {},
                      std::function<bool(int start)> isFarEnough = {}) {
         StubServer server(options());
-        server.AnswerWithData(record, {{"Set-Cookie", "auth=1"}});
+        if (record) {
+            server.AnswerWithData(*record, {{"Set-Cookie", "auth=1"}});
+        } else {
+            server.AnswerWith({.body = "", .status = kUnavailable});
+        }
         OpenLobby(GameMode::Normal);
         if (atLobby) atLobby();
         Tap(kAdventure);
@@ -226,20 +267,26 @@ protected:
 
     struct WaypointsPlayed {
         Waypoint restored;
-        // By the first landing that raised the number reached, unless the run went the longest stretch without one.
-        std::optional<Waypoint> reached;
         int stepStoneTarget;
+        // The tile of the first waypoint that the run landed on, and what the landing stored, unless the run went the
+        // longest stretch without one.
+        int landing;
+        std::optional<Waypoint> reached;
+        // Where the run left the target: each step-stone chest moves it on by a stride.
+        int stepStoneTargetLeft;
     };
     // Plays on the record until the hero lands on a waypoint.
-    WaypointsPlayed PlayToNextWaypoint(const std::string& record) {
+    WaypointsPlayed PlayToNextWaypoint(const std::optional<std::string>& record) {
         WaypointsPlayed played{};
         const auto atLobby = [&] {
             played.restored = StoredWaypoint();
             played.stepStoneTarget = store().GetInt("ReachStepStoneQuestTargetIndex");
         };
         PlayOnRecord(record, atLobby, [&](int start) {
-            if (StoredWaypoint().level != played.restored.level) played.reached = StoredWaypoint();
-            return played.reached || Hero()._currTileIndex > start + kLongestStretch;
+            played.landing = Hero()._currTileIndex;
+            played.stepStoneTargetLeft = store().GetInt("ReachStepStoneQuestTargetIndex");
+            if (CurrentRun()._isGetWaypoint) played.reached = StoredWaypoint();
+            return played.reached || played.landing > start + kLongestStretch;
         });
         return played;
     }
@@ -248,6 +295,9 @@ protected:
     static std::string UserRecord(std::string_view user, std::string_view general = "") {
         return fmt::format(R"({{"user":{{"level":"9",{}}},"general":{{{}}}}})", user, general);
     }
+
+    // Starts the game on the upload, with a fresh data directory, and expects every member stored as it was sent.
+    void ExpectRestoredUnchangedElsewhere(const Json& upload);
 
     int StoredWorn(EquipmentType type) { return store().GetInt(fmt::format("{}Index", EnumName(type))); }
     int StoredLevel(EquipmentType type, int index) {
@@ -517,8 +567,11 @@ TEST_F(RecordBoundsTest, EachTimerIsHeldToItsOwnLongestWait) {
 // Each waypoint lies the stretch past the one before that reaching it stored, and a run that reaches none takes 2 tiles
 // off a stretch longer than 25, down to 25.
 TEST_F(RecordBoundsTest, TheWaypointIsHeldWhereThoseReachedCanHaveLaidIt) {
-    // The first waypoint 40 tiles on instead of 10, and the stretch beyond it still the first: no play stores it.
+    // The first waypoint 40 tiles on instead of 10, and the stretch beyond it still the first: no play stores it, and
+    // the game holds it to the first waypoint when it starts. Where no local three stand, saved_game_test holds the
+    // record's to their level.
     constexpr Waypoint kUnplayed{40, 10, 1};
+    constexpr Waypoint kFirst{10, 15, 1};
     const struct {
         const char* user;
         Waypoint local;
@@ -528,17 +581,16 @@ TEST_F(RecordBoundsTest, TheWaypointIsHeldWhereThoseReachedCanHaveLaidIt) {
         // None reached, so every run starts at the first tile, yet the next lies 5010 tiles on.
         {R"("way_point":"5000","next_way_point":"10","get_way_point":"0")", kLocalWaypoint, kLocalWaypoint,
          "5000 + 10 at 0"},
-        {R"("way_point":"5000","next_way_point":"10","get_way_point":"0")", kUnplayed, {0, 10, 0}, "5000 + 10 at 0"},
+        {R"("way_point":"5000","next_way_point":"10","get_way_point":"0")", kUnplayed, kFirst, "5000 + 10 at 0"},
         // The first waypoint a year of tiles on.
         {R"("way_point":"31536000","get_way_point":"1")", kLocalWaypoint, kLocalWaypoint, "31536000 + 25 at 1"},
-        {R"("way_point":"31536000","get_way_point":"1")", kUnplayed, {10, 15, 1}, "31536000 + 10 at 1"},
+        {R"("way_point":"31536000","get_way_point":"1")", kUnplayed, kFirst, "31536000 + 15 at 1"},
         // The second's stretch at the longest.
         {R"("next_way_point":"100","get_way_point":"2")", kLocalWaypoint, kLocalWaypoint, "45 + 100 at 2"},
-        {R"("next_way_point":"100","get_way_point":"2")", kUnplayed, {25, 20, 2}, "40 + 100 at 2"},
+        {R"("next_way_point":"100","get_way_point":"2")", kUnplayed, kFirst, "10 + 100 at 2"},
         // The fifth lies 95 to 100 tiles on and lays the next 35 beyond it, or less by twos, or 25.
         {R"("way_point":"98","next_way_point":"33","get_way_point":"5")", kLocalWaypoint, {98, 33, 5}, nullptr},
-        {R"("way_point":"94","next_way_point":"34","get_way_point":"5")", kUnplayed, {95, 35, 5}, "94 + 34 at 5"},
-        {R"("way_point":"101","next_way_point":"27","get_way_point":"5")", kUnplayed, {100, 27, 5}, "101 + 27 at 5"},
+        {R"("way_point":"94","next_way_point":"34","get_way_point":"5")", kUnplayed, kFirst, "94 + 34 at 5"},
     };
     for (const auto& [user, local, kept, refused] : cases) {
         SCOPED_TRACE(user);
@@ -548,15 +600,15 @@ TEST_F(RecordBoundsTest, TheWaypointIsHeldWhereThoseReachedCanHaveLaidIt) {
             fmt::format("] way_point + next_way_point at get_way_point refused : {}", refused ? refused : "");
         const int lineBefore = _log.Count(line);
         // Beyond the record's own waypoint too.
-        const auto [restored, reached, target] = PlayToNextWaypoint(UserRecord(user, R"("arrive_quest":"5100")"));
+        const WaypointsPlayed played = PlayToNextWaypoint(UserRecord(user, R"("arrive_quest":"5100")"));
         EXPECT_EQ(_log.Count(line) > lineBefore, refused != nullptr);
-        EXPECT_EQ(restored, kept);
-        EXPECT_GT(target, kept.tile);
-        EXPECT_LE(target, kept.tile + kLongestStretch + kStepStoneStride);
-        ASSERT_TRUE(reached);
-        EXPECT_EQ(*reached, (Waypoint{kept.tile + kept.distance, StretchAfter(kept.level + 1), kept.level + 1}));
+        EXPECT_EQ(played.restored, kept);
+        EXPECT_GT(played.stepStoneTarget, kept.tile);
+        EXPECT_LE(played.stepStoneTarget, kept.tile + kLongestStretch + kStepStoneStride);
+        ASSERT_TRUE(played.reached);
+        EXPECT_EQ(*played.reached, (Waypoint{kept.tile + kept.distance, StretchAfter(kept.level + 1), kept.level + 1}));
         // The last save restored the record again, or kept what the run stored where the record was refused.
-        EXPECT_EQ(StoredWaypoint(), refused ? *reached : kept);
+        EXPECT_EQ(StoredWaypoint(), refused ? *played.reached : kept);
     }
 }
 
@@ -569,7 +621,54 @@ TEST_F(RecordBoundsTest, FromTheFarthestWaypointARunReachesTheNext) {
     const WaypointsPlayed played = PlayToNextWaypoint(Record(members, Edge::AtBound));
     EXPECT_EQ(played.restored, farthest);
     ASSERT_TRUE(played.reached);
-    EXPECT_EQ(*played.reached, (Waypoint{farthest.tile + kLongestStretch, kLongestStretch, farthest.level + 1}));
+    EXPECT_EQ(played.landing, farthest.tile + kLongestStretch);
+    // What a record may hold, so that another device takes it.
+    EXPECT_EQ(*played.reached, kFarthestWaypoint);
+}
+
+// Local three that play never stores are held to their level when the game starts, whether the server answers with no
+// record or with one whose own three do not agree. The step-stone target then lies ahead of them, a run meets the next
+// waypoint, and a later start finds nothing to hold.
+TEST_F(RecordBoundsTest, AStoredWaypointThatPlayNeverStoresIsHeldToItsLevelAtStart) {
+    // A year of tiles on, where no weaker hero gets far.
+    StoreStrongHero();
+    const struct {
+        Waypoint local;
+        Waypoint held;
+    } cases[] = {
+        // Fewer than none reached, with no stretch, or half the first.
+        {{0, 0, -2}, {0, 10, 0}},
+        {{0, 5, -1}, {0, 10, 0}},
+        // Five times the count is beyond an int.
+        {{0, 0, -429496730}, {0, 10, 0}},
+        // More than a year of tiles holds, beyond its last tile.
+        {{49999970, 100, 2000000}, kFarthestWaypoint},
+    };
+    const std::optional<std::string> answers[] = {
+        std::nullopt, UserRecord(R"("way_point":"5000","next_way_point":"10","get_way_point":"0")")};
+    constexpr std::string_view kHeld = "The stored waypoint ";
+    for (const auto& [local, held] : cases) {
+        for (const std::optional<std::string>& answer : answers) {
+            SCOPED_TRACE(fmt::format("{} + {} at {}, {}", local.tile, local.distance, local.level,
+                                     answer ? "a record" : "no answer"));
+            Quit();
+            StoreLastWaypoint(local);
+            const int heldBefore = _log.Count(kHeld);
+            const WaypointsPlayed played = PlayToNextWaypoint(answer);
+            EXPECT_EQ(_log.Count(kHeld), heldBefore + 1);
+            EXPECT_EQ(played.restored, held);
+            EXPECT_GT(played.stepStoneTarget, held.tile);
+            EXPECT_LE(played.stepStoneTarget, held.tile + kLongestStretch + kStepStoneStride);
+            ASSERT_TRUE(played.reached);
+            EXPECT_EQ(played.landing, held.tile + held.distance);
+            EXPECT_EQ(*played.reached, NextAfter(held));
+            EXPECT_LE(StepStonesPaid(played.stepStoneTarget, played.stepStoneTargetLeft),
+                      StepStonesUpTo(played.landing, played.stepStoneTarget));
+            Launch();
+            EXPECT_EQ(StoredWaypoint(), *played.reached);
+            EXPECT_EQ(_log.Count(kHeld), heldBefore + 1);
+        }
+    }
 }
 
 // The record that a server which kept the upload would send back.
@@ -642,6 +741,48 @@ TEST_F(RecordBoundsTest, ARunsOwnUploadIsRestoredUnchangedElsewhere) {
     ASSERT_EQ(upload["user"]["next_way_point"].text(), "33");
     ASSERT_EQ(upload["user"]["get_way_point"].text(), "5");
 
+    ExpectRestoredUnchangedElsewhere(upload);
+}
+
+// From the farthest waypoint that a record may hold, the first run lands on the next waypoint and on the step-stone
+// target there; the second goes a stride further. Play stores nothing beyond what a record may hold.
+TEST_F(RecordBoundsTest, TwoRunsFromTheFarthestWaypointAreRestoredUnchangedElsewhere) {
+    StoreStrongHero();
+    StoreLastWaypoint(kFarthestWaypoint);
+    StoreValue(GameDataID::ReachStepStoneQuestTargetIndex, kYearOfTiles + kStepStoneStride);
+    Json upload;
+    {
+        StubServer server(options());
+        server.AnswerWithData("{}", {{"Set-Cookie", "auth=1"}});
+        const struct {
+            int tiles;
+            int stepStones;
+        } runs[] = {{kLongestStretch + 1, 1}, {kLongestStretch + kStepStoneStride + 1, 0}};
+        for (const auto& [tiles, stepStones] : runs) {
+            SCOPED_TRACE(tiles);
+            StartRun();
+            ASSERT_EQ(Hero()._currTileIndex, kYearOfTiles);
+            const int target = store().GetInt("ReachStepStoneQuestTargetIndex");
+            while (Hero()._currTileIndex < kYearOfTiles + tiles) ASSERT_TRUE(_pilot.Jump());
+            EXPECT_TRUE(CurrentRun()._isGetWaypoint);
+            EXPECT_EQ(StepStonesPaid(target, store().GetInt("ReachStepStoneQuestTargetIndex")), stepStones);
+            EXPECT_EQ(StoredWaypoint(), kFarthestWaypoint);
+            _pilot.Jump(Aim::Miss);
+            GoToLobby();
+        }
+        AuthorizeManager::GetSharedInstance().SaveGameData();
+        Wait(0.5f);
+        upload = LastSave(server);
+        Quit();
+    }
+    ASSERT_EQ(upload["user"]["way_point"].text(), std::to_string(kYearOfTiles));
+    ASSERT_EQ(upload["user"]["next_way_point"].text(), std::to_string(kLongestStretch));
+    ASSERT_EQ(upload["user"]["get_way_point"].text(), std::to_string(kWaypointsInAYear));
+    ASSERT_EQ(upload["general"]["arrive_quest"].text(), std::to_string(kYearOfTiles + 2 * kStepStoneStride));
+    ExpectRestoredUnchangedElsewhere(upload);
+}
+
+void RecordBoundsTest::ExpectRestoredUnchangedElsewhere(const Json& upload) {
     // Another device, from where the first left off.
     TemporaryDirectory elsewhere;
     options().engine.dataDirectory = elsewhere.path();

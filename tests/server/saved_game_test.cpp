@@ -1,5 +1,9 @@
 #include "server/account/saved_game.h"
 
+#include <array>
+
+#include <fmt/ranges.h>
+
 #include "core/data/game_data_manager.h"
 #include "platform/storage/database.h"
 #include "server/account/authorize_manager.h"
@@ -138,6 +142,37 @@ TEST_F(SavedGameTest, RestoresWhatIsSoundAndKeepsTheRest) {
     EXPECT_EQ(store().GetText("QuestRefreshTime1"), "63909424800.25");
     EXPECT_EQ(store().GetText("QuestRefreshTime2"), "5");
     EXPECT_EQ(store().GetText("FreeChestRechargeTime"), "63909435600");
+}
+
+// Where neither the record's three nor the local ones are whole, the record's level is held to, with the tile nearest
+// the record's that the level can hold, and its stretch where the level can hold it. The game holds the local three
+// when it starts; here they are stored after that, and weighed by the same ranges and tie as the record's.
+TEST_F(SavedGameTest, AWaypointThatNeitherHoldsIsHeldToTheRecordsLevel) {
+    const struct {
+        const char* user;
+        std::array<int, 3> local;
+        std::array<int, 3> held;
+    } cases[] = {
+        // The first waypoint 40 tiles on instead of 10, and the stretch beyond it still the first.
+        {R"("way_point":5000,"next_way_point":10,"get_way_point":0)", {40, 10, 1}, {0, 10, 0}},
+        {R"("way_point":31536000,"get_way_point":1)", {40, 10, 1}, {10, 15, 1}},
+        {R"("next_way_point":100,"get_way_point":2)", {40, 10, 1}, {25, 20, 2}},
+        // The fifth lies 95 to 100 tiles on and lays the next 35 beyond it, or less by twos, or 25.
+        {R"("way_point":94,"next_way_point":34,"get_way_point":5)", {40, 10, 1}, {95, 35, 5}},
+        {R"("way_point":101,"next_way_point":27,"get_way_point":5)", {40, 10, 1}, {100, 27, 5}},
+        // Fewer than none reached, as many as five times the count is beyond an int, or more than a year of tiles
+        // holds.
+        {R"("way_point":5000,"next_way_point":10,"get_way_point":0)", {0, 0, -2}, {0, 10, 0}},
+        {R"("way_point":5000,"next_way_point":10,"get_way_point":0)", {0, 0, -429496730}, {0, 10, 0}},
+        {R"("way_point":5000,"next_way_point":10,"get_way_point":0)", {49999970, 100, 2000000}, {0, 10, 0}},
+    };
+    constexpr const char* kKeys[] = {"WaypointPos", "WaypointDistance", "WaypointLevel"};
+    for (const auto& [user, local, held] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {}", user, fmt::join(local, " ")));
+        for (int member = 0; member < 3; ++member) store().SetInt(kKeys[member], local[member]);
+        SaveAndGet(fmt::format(R"({{"user":{{"level":"9",{}}}}})", user));
+        for (int member = 0; member < 3; ++member) EXPECT_EQ(store().GetInt(kKeys[member]), held[member]);
+    }
 }
 
 TEST_F(SavedGameTest, ARestoreIsStoredWholeOrNotAtAll) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/constants.h"
+#include "core/data/waypoint_rules.h"
 #include "gameplay/world/background_manager.h"
 #include "platform/base/fault.h"
 
@@ -40,9 +41,14 @@ void RunTest::StoreLevel(int level) {
     store().SetInt("PlayerExp_highBits", static_cast<int>(exp >> 32));
 }
 
+// The game holds a waypoint that play could not have stored to its level when it starts.
 void RunTest::StoreWaypoint(int tileIndex) {
-    StoreValue(GameDataID::WaypointLevel, 1);
+    int level = 1;
+    while (FarthestWaypointTile(level) < tileIndex) ++level;
+    if (NearestWaypointTile(level) > tileIndex) throw Fault("play stores no waypoint at tile {}", tileIndex);
+    StoreValue(GameDataID::WaypointLevel, level);
     StoreValue(GameDataID::WaypointPos, tileIndex);
+    StoreValue(GameDataID::WaypointDistance, WaypointDistanceAt(level));
 }
 
 void RunTest::StoreWornPiece(EquipmentType type, int index) {

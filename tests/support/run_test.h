@@ -24,6 +24,7 @@ protected:
     // What the player has achieved before the game starts.
     void StoreValue(GameDataID id, int value) { store().SetInt(EnumName(id), value); }
     void StoreLevel(int level);
+    // The last waypoint reached at that tile, with as few before it as play can have reached.
     void StoreWaypoint(int tileIndex);
     void StoreWornPiece(EquipmentType type, int index);
 

@@ -4,7 +4,7 @@
 // stretch stored when the one before was reached. Reaching one lays the next farther off, up to the longest stretch; a
 // run that reaches none brings it nearer, down to a floor. The game stores the tile of the last waypoint reached, the
 // stretch to the next and how many were reached, and a saved game from elsewhere is held to what these rules can
-// have stored.
+// have stored. Every rule takes any int: a count below none reads as none, and one past the growth as the longest.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +23,7 @@ inline constexpr int kShortenedWaypointDistanceFloor = 25;
 
 // Tiles to the next waypoint, after reaching so many.
 constexpr int WaypointDistanceAt(int waypointLevel) {
-    return kFirstWaypointDistance + kWaypointDistanceGrowth * std::min(waypointLevel, kWaypointsToLongestDistance);
+    return kFirstWaypointDistance + kWaypointDistanceGrowth * std::clamp(waypointLevel, 0, kWaypointsToLongestDistance);
 }
 
 // Tiles to the next waypoint after a run that reached none.
@@ -64,10 +64,10 @@ constexpr int64_t FarthestWaypointTile(int waypointLevel) {
 }
 
 // Whether honest play can have stored this tile and stretch after reaching so many waypoints. It can after reaching
-// none only at the first tile, with the first stretch.
+// none only at the first tile, with the first stretch, and never after reaching fewer than none.
 constexpr bool CanHoldWaypoint(int waypointLevel, int64_t tile, int distance) {
-    return tile >= NearestWaypointTile(waypointLevel) && tile <= FarthestWaypointTile(waypointLevel) &&
-           CanHoldWaypointDistance(waypointLevel, distance);
+    return waypointLevel >= 0 && tile >= NearestWaypointTile(waypointLevel) &&
+           tile <= FarthestWaypointTile(waypointLevel) && CanHoldWaypointDistance(waypointLevel, distance);
 }
 
 // The most waypoints whose nearest tile lies within so many tiles. Each stretch is at least the first.
@@ -85,5 +85,22 @@ constexpr int MostWaypointsWithin(int tiles) {
     return fewest;
 }
 inline constexpr int kMostWaypoints = MostWaypointsWithin(kFarthestTile);
+
+// The last waypoint reached, as the game stores it.
+struct Waypoint {
+    int tile;
+    int distance;
+    int level;
+
+    bool operator==(const Waypoint&) const = default;
+};
+
+// What a landing on the waypoint at this tile stores, after reaching so many before it. A run goes on past the farthest
+// tile, but what it stores stays within what a saved game from elsewhere is held to: the farthest tile, and the most
+// waypoints that it holds. Before the farthest tile honest play meets neither bound.
+constexpr Waypoint WaypointReachedAt(int tile, int waypointLevel) {
+    const auto level = static_cast<int>(std::clamp<int64_t>(int64_t{waypointLevel} + 1, 0, kMostWaypoints));
+    return {std::min(tile, kFarthestTile), WaypointDistanceAt(level), level};
+}
 
 }  // namespace ostrela

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data_manager.h"
-#include "core/data/progress_limits.h"
 #include "core/data/waypoint_rules.h"
 #include "gameplay/boss/boss_controller.h"
 #include "gameplay/boss/boss_stage_controller.h"
@@ -45,13 +44,13 @@ void Fight(Blow blow) {
 
 void ReachWaypoint(const TargetTileController& tile) {
     tile.node().Get<Particles>("WaypointEffectParticle").Play();
-    const int level = CountPlus(GameDataManager::GetInt(GameDataID::WaypointLevel), 1);
+    const Waypoint reached = WaypointReachedAt(tile._index, GameDataManager::GetInt(GameDataID::WaypointLevel));
     Store().WriteTogether([&] {
-        GameDataManager::SetGameData(GameDataID::WaypointLevel, level);
-        GameDataManager::SetGameData(GameDataID::WaypointDistance, WaypointDistanceAt(level));
-        GameDataManager::SetGameData(GameDataID::WaypointPos, tile._index);
+        GameDataManager::SetGameData(GameDataID::WaypointLevel, reached.level);
+        GameDataManager::SetGameData(GameDataID::WaypointDistance, reached.distance);
+        GameDataManager::SetGameData(GameDataID::WaypointPos, reached.tile);
     });
-    SendAnalyticsEvent("Game", "Waypoint Level", level);
+    SendAnalyticsEvent("Game", "Waypoint Level", reached.level);
     CurrentRun()._isGetWaypoint = true;
     Hero().WaypointState();
 }

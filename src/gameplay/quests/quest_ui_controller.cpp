@@ -2,6 +2,7 @@
 
 #include "core/data/game_data_manager.h"
 #include "core/data/progress_limits.h"
+#include "core/data/step_stone_rules.h"
 #include "core/data/timer.h"
 #include "core/services/achievements.h"
 #include "gameplay/hero/player_controller.h"
@@ -59,6 +60,8 @@ bool QuestUIController::ProcessQuestFailed(QuestType kind) {
 void QuestUIController::ProcessReachStepStoneQuestClear(int index) {
     const int target = Data::GetReachStepStoneQuestTargetIndex();
     if (CurrentRun()._gameMode == GameMode::TimeTrial || index < target) return;
+    // A target that could not move on would pay at every landing.
+    if (!CanStepStoneTargetMoveOn(Data::GetInt(GameDataID::WaypointPos), target)) return;
     Hero().GrantChest(ChestType::Great);
     if (target == Data::kFirstStepStoneTarget) UnlockAchievement(Achievement::FirstStepStone);
     Data::SetReachStepStoneQuestTargetIndex(CountPlus(target, Data::kStepStoneStride));

@@ -11,10 +11,12 @@
 #include "core/data/hero_level.h"
 #include "core/data/progress_limits.h"
 #include "core/data/quest_table.h"
+#include "core/data/step_stone_rules.h"
 #include "core/data/waypoint_rules.h"
 #include "core/equipment/equipment_piece.h"
 #include "platform/base/clock.h"
 #include "platform/base/enum_names.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/storage/settings_store.h"
 
@@ -48,8 +50,10 @@ constexpr Range kQuestKind{0, Index(QuestType::Haymaker)};
 constexpr Range kQuestGoal{0, kMostQuestGoal};
 // A timed quest's clear count, which a run's gold may take past the goal.
 constexpr Range kQuestProgress{0, kMostCount};
-// The step-stone quest's target moves on by a stride whenever the hero reaches it.
-constexpr Range kStepStoneTarget{Data::kFirstStepStoneTarget, kFarthestTile + Data::kStepStoneStride};
+// The step-stone quest's target moves on by a stride whenever the hero reaches it, up to a stride past the longest
+// stretch from the farthest waypoint.
+constexpr Range kStepStoneTarget{Data::kFirstStepStoneTarget,
+                                 kFarthestTile + kLongestWaypointDistance + Data::kStepStoneStride};
 
 // A timer instant lies no further ahead than the timer's longest wait.
 Range Instants(int longestWait) {
@@ -65,15 +69,8 @@ struct Count {
     Range range = {};
 };
 
-// The last waypoint reached: its tile, the stretch to the next and how many were reached.
-struct Waypoint {
-    int tile;
-    int distance;
-    int level;
-
-    bool IsWhole() const { return CanHoldWaypoint(level, tile, distance); }
-};
-// Each is held to its own range, and the three together to what honest play can have stored.
+// The last waypoint reached: its tile, the stretch to the next and how many were reached. Each is held to its own
+// range, and the three together to what honest play can have stored.
 constexpr std::pair<Count, int Waypoint::*> kWaypointMembers[] = {
     {{"way_point", GameDataID::WaypointPos, &Record::way_point, kTile}, &Waypoint::tile},
     {{"next_way_point", GameDataID::WaypointDistance, &Record::next_way_point, kWaypointStretch}, &Waypoint::distance},
@@ -213,10 +210,30 @@ void RestoreUser(const Record& record) {
     }
 }
 
+// Whether play can have stored the three, in the record or here: each within its range, and together.
+bool IsWhole(const Waypoint& waypoint) {
+    const auto isInRange = [&waypoint](const auto& member) {
+        const int value = waypoint.*member.second;
+        return value >= member.first.range.lowest && value <= member.first.range.highest;
+    };
+    return std::ranges::all_of(kWaypointMembers, isInRange) &&
+           CanHoldWaypoint(waypoint.level, waypoint.tile, waypoint.distance);
+}
+
 Waypoint StoredWaypoint() {
     Waypoint waypoint{};
     for (const auto& [member, field] : kWaypointMembers) waypoint.*field = Data::GetInt(member.id);
     return waypoint;
+}
+
+void StoreWaypoint(const Waypoint& waypoint, const Waypoint& stored) {
+    for (const auto& [member, field] : kWaypointMembers) {
+        if (waypoint.*field != stored.*field) Data::SetGameData(member.id, waypoint.*field);
+    }
+}
+
+std::string WaypointText(const Waypoint& waypoint) {
+    return fmt::format("{} + {} at {}", waypoint.tile, waypoint.distance, waypoint.level);
 }
 
 // The level, within its range, with the tile that it can hold nearest to the waypoint's, and the waypoint's stretch
@@ -241,14 +258,11 @@ void RestoreWaypoint(const Record& record) {
     for (const auto& [member, field] : kWaypointMembers) {
         waypoint.*field = Within(member.name, record.*member.inRecord, member.range).value_or(local.*field);
     }
-    if (!waypoint.IsWhole()) {
-        WebProtocol::LogRefusedMember("way_point + next_way_point at get_way_point",
-                                      fmt::format("{} + {} at {}", waypoint.tile, waypoint.distance, waypoint.level));
-        waypoint = local.IsWhole() ? local : HeldToLevel(waypoint);
+    if (!IsWhole(waypoint)) {
+        WebProtocol::LogRefusedMember("way_point + next_way_point at get_way_point", WaypointText(waypoint));
+        waypoint = IsWhole(local) ? local : HeldToLevel(waypoint);
     }
-    for (const auto& [member, field] : kWaypointMembers) {
-        if (waypoint.*field != local.*field) Data::SetGameData(member.id, waypoint.*field);
-    }
+    StoreWaypoint(waypoint, local);
 }
 
 // The points that the level of the restored experience has granted are spent together: no stat takes more than its
@@ -320,11 +334,16 @@ bool CanClear(QuestType kind, int goal, int progress) {
     return !IsDrawnKind(kind) || (IsQuestGoal(kind, goal) && progress >= 0 && progress < goal);
 }
 
-// The step-stone target moves a stride past the tile that reaches it, and no tile lies further ahead of the waypoint,
-// as restored, than the longest stretch.
-bool IsStepStoneTargetAhead(int target) {
+// Ahead of the waypoint as restored.
+bool IsAheadOfStoredWaypoint(int target) {
+    return IsStepStoneTargetAhead(Data::GetInt(GameDataID::WaypointPos), target);
+}
+
+// Where the stored target is not ahead of the waypoint, the first stride past it is.
+void HoldStepStoneTargetAhead() {
+    if (IsAheadOfStoredWaypoint(Data::GetReachStepStoneQuestTargetIndex())) return;
     const int waypoint = Data::GetInt(GameDataID::WaypointPos);
-    return target > waypoint && target <= waypoint + kLongestWaypointDistance + Data::kStepStoneStride;
+    Data::SetReachStepStoneQuestTargetIndex((waypoint / Data::kStepStoneStride + 1) * Data::kStepStoneStride);
 }
 
 void RestoreGeneral(const Json& general) {
@@ -355,18 +374,15 @@ void RestoreGeneral(const Json& general) {
         }
     }
     if (const auto target = count("arrive_quest", kStepStoneTarget)) {
-        if (IsStepStoneTargetAhead(*target)) {
+        if (IsAheadOfStoredWaypoint(*target)) {
             Data::SetReachStepStoneQuestTargetIndex(*target);
         } else {
             WebProtocol::LogRefusedMember(
                 "arrive_quest", fmt::format("{} from way_point {}", *target, Data::GetInt(GameDataID::WaypointPos)));
         }
     }
-    // Where the local target is not ahead either, the first stride past the waypoint is.
-    if (!IsStepStoneTargetAhead(Data::GetReachStepStoneQuestTargetIndex())) {
-        const int waypoint = Data::GetInt(GameDataID::WaypointPos);
-        Data::SetReachStepStoneQuestTargetIndex((waypoint / Data::kStepStoneStride + 1) * Data::kStepStoneStride);
-    }
+    // Where the local target is not ahead either.
+    HoldStepStoneTargetAhead();
     if (const auto taken = count("free_gold_cnt", kCount)) Data::SetGameData(GameDataID::FreeChestGetCount, *taken);
     if (const auto time = Instant("free_gold_time", general["free_gold_time"], kLongestFreeChestWait)) {
         Data::SetGameData(GameDataID::FreeChestRechargeTime, *time);
@@ -400,6 +416,19 @@ WebProtocol::ToServer::SaveV3 CollectSavedGame() {
             Table{{"bracelet_idx", gem + 1}, {"count", Data::GetTimeTrialGemCount(gem)}};
     }
     return save;
+}
+
+void HoldStoredWaypoint() {
+    Store().WriteTogether([] {
+        const Waypoint stored = StoredWaypoint();
+        if (!IsWhole(stored)) {
+            const Waypoint held = HeldToLevel(stored);
+            Log::Warning("The stored waypoint {} was never played, and is held to its level: {}", WaypointText(stored),
+                         WaypointText(held));
+            StoreWaypoint(held, stored);
+        }
+        HoldStepStoneTargetAhead();
+    });
 }
 
 void RestoreSavedGame(const Record& record) {

@@ -14,7 +14,7 @@ namespace {
 class PortalBoss : public BossTest {
 protected:
     void EnterWith(int attackPoints, int healthPoints) {
-        StoreWaypoint(49);
+        StoreWaypoint(25);
         StoreLevel(30);
         StoreValue(GameDataID::AttackPoint, attackPoints);
         StoreValue(GameDataID::HealthPoint, healthPoints);

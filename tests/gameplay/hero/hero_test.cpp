@@ -80,11 +80,13 @@ TEST_F(HeroTest, OneLandingIsResolvedOnce) {
 }
 
 TEST_F(HeroTest, AWaypointMovesTheNextStartOnAndARunWithoutOneBringsItNearer) {
-    StoreValue(GameDataID::WaypointLevel, 16);
-    StoreValue(GameDataID::WaypointDistance, 40);
+    // The fourth waypoint lies 10 + 15 + 20 + 25 tiles on, and lays the next 30 beyond it.
+    StoreValue(GameDataID::WaypointLevel, 4);
+    StoreValue(GameDataID::WaypointPos, 70);
+    StoreValue(GameDataID::WaypointDistance, 30);
     StartRun();
     EXPECT_FALSE(_pilot.Jump(Aim::Miss));
-    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 38);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 28);
 
     Quit();
     StartRun();
@@ -94,18 +96,18 @@ TEST_F(HeroTest, AWaypointMovesTheNextStartOnAndARunWithoutOneBringsItNearer) {
         }
         return nullptr;
     };
-    while (!waypointInReach()) ASSERT_TRUE(_pilot.Jump() && Hero()._currTileIndex < 100);
+    while (!waypointInReach()) ASSERT_TRUE(_pilot.Jump() && Hero()._currTileIndex < 70 + 28);
     const TargetTileController* waypoint = waypointInReach();
     const int index = waypoint->_index;
     const int clearCount = CurrentRun()._clearCount;
     ASSERT_TRUE(_pilot.Jump(Aim::Event));
     EXPECT_EQ(Hero()._currTileIndex, index);
     EXPECT_EQ(CurrentRun()._clearCount, clearCount + 1);
-    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointLevel), 17);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointLevel), 5);
     EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointPos), index);
     // The death that follows leaves the new distance as it is.
     EXPECT_FALSE(_pilot.Jump(Aim::Miss));
-    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 95);
+    EXPECT_EQ(GameDataManager::GetInt(GameDataID::WaypointDistance), 35);
 }
 
 TEST_F(HeroTest, AnExchangeThatKillsBothGivesNoRewardAndEndsTheRun) {
