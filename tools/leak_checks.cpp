@@ -9,7 +9,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The thread-local blocks of libraries loaded at run time are not searched for pointers. Only the picture's driver has
-// such blocks here (Mesa's EGL and DRI modules and the LLVM they load); the tests' own code and every library linked at
+// such blocks here (Mesa's EGL and DRI modules and the LLVM they load); the game's own code and every library linked at
 // start keep theirs in the static block, which is still searched. GCC 12's runtime guesses where a dynamic block
 // begins and ends from a header that glibc no longer writes: when glibc's allocation happens to start 16 bytes into a
 // page, it reads the allocator's own chunk header instead, records bounds that are no addresses, and the leak check
