@@ -1,10 +1,13 @@
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,20 @@ protected:
         const rlimit limit{bytes, RLIM_INFINITY};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    // Root passes a file's permissions only through the capabilities that override them. Without them it is held to
+    // them as any owner is, yet keeps its way into a temporary directory that none but its owner may enter. They go
+    // from the permitted set too, so that nothing raises them again.
+    static bool FollowFilePermissions() {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        if (syscall(SYS_capget, &header, sets.data()) != 0) return false;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            sets[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+            sets[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
+        }
+        return syscall(SYS_capset, &header, sets.data()) == 0;
     }
 
     // Runs the checks in a child process, which they may cripple. They return whether they held.
@@ -170,8 +187,7 @@ TEST_F(SettingsStoreTest, AReadOnlyDirectoryIsStillRead) {
     std::filesystem::permissions(directory() + "/settings.db", perms(0444));
     std::filesystem::permissions(directory(), perms(0555));
     EXPECT_TRUE(HoldsInChild([&] {
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        if (!FollowFilePermissions()) return false;
         SettingsStore store(directory());
         store.SetInt("new", 2);
         return store.GetInt("old") == 1 && store.GetInt("new") == 2 &&
