@@ -31,17 +31,15 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    // Root passes a file's permissions only through the capabilities that override them. Without them it is held to
-    // them as any owner is, yet keeps its way into a temporary directory that none but its owner may enter. They go
-    // from the permitted set too, so that nothing raises them again.
-    static bool FollowFilePermissions() {
+    // Root is refused a write that the permissions forbid only without the capability that overrides them. The one
+    // that lets it search and read anywhere is kept, so that it still reaches a directory wherever it could make one,
+    // as another user might not. It goes from the permitted set too, so that nothing raises it again.
+    static bool RefuseForbiddenWrites() {
         __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
         std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
         if (syscall(SYS_capget, &header, sets.data()) != 0) return false;
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            sets[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
-            sets[CAP_TO_INDEX(capability)].permitted &= ~CAP_TO_MASK(capability);
-        }
+        sets[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        sets[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].permitted &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
         return syscall(SYS_capset, &header, sets.data()) == 0;
     }
 
@@ -187,7 +185,7 @@ TEST_F(SettingsStoreTest, AReadOnlyDirectoryIsStillRead) {
     std::filesystem::permissions(directory() + "/settings.db", perms(0444));
     std::filesystem::permissions(directory(), perms(0555));
     EXPECT_TRUE(HoldsInChild([&] {
-        if (!FollowFilePermissions()) return false;
+        if (!RefuseForbiddenWrites()) return false;
         SettingsStore store(directory());
         store.SetInt("new", 2);
         return store.GetInt("old") == 1 && store.GetInt("new") == 2 &&
