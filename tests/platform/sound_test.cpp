@@ -48,7 +48,7 @@ TEST_F(SoundTest, VolumeAndDistanceShapeWhatIsHeard) {
     EXPECT_NEAR(PeakOfPlaying(speaker) / full, 1, 0.05);
 }
 
-// Recording reaches for no sound server. Where no session gave one's client a runtime directory, it would leave one
+// Recording reaches for no sound server. Where the login gave its client no runtime directory, it would leave one
 // in the temporary directory and a link to it among the home's settings.
 TEST_F(SoundTest, ARecordingLeavesNothingInTheTemporaryOrHomeDirectory) {
     const TemporaryDirectory directory;

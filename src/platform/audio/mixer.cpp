@@ -21,7 +21,7 @@ constexpr const char* kNoBackend = "none";
 
 // The recording is mixed in memory and needs none of OpenAL Soft's backends. It reads their list once, as the first
 // device of the process opens; a list that names none of them keeps it from trying each, which would reach for a sound
-// server. Where no session gave that a runtime directory, PulseAudio's client would leave one of its own in the
+// server. Where the login gave that no runtime directory, PulseAudio's client would leave one of its own in the
 // temporary directory. A list given in the environment is kept.
 ALCdevice* OpenRecording() {
     const bool isChosenHere = !std::getenv(kOpenAlBackends) && setenv(kOpenAlBackends, kNoBackend, 0) == 0;
