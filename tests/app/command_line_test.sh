@@ -34,12 +34,12 @@ for command in "$game" "$drive"; do
     script_argument=()
     [[ $command == "$drive" ]] && script_argument=(-)
     run 0 "$command" --version
-    check "--version names the game and its version" "grep -qxE 'Ostrela [0-9]+\.[0-9]+\.[0-9]+' $work/out"
+    check "--version names the game and its version" 'grep -qxE "Ostrela [0-9]+\.[0-9]+\.[0-9]+" "$work/out"'
     run 0 "$command" --help
-    check "--help lists the options" "grep -q -- --data-dir $work/out && grep -q -- --verbose $work/out"
+    check "--help lists the options" 'grep -q -- --data-dir "$work/out" && grep -q -- --verbose "$work/out"'
     "$command" --no-such-option "${script_argument[@]}" >"$work/out" 2>"$work/err"
     check "an unknown option fails" "[[ $? != 0 ]]"
-    check "an unknown option is named" "grep -q -- --no-such-option $work/err"
+    check "an unknown option is named" 'grep -q -- --no-such-option "$work/err"'
 done
 
 # Without a display, and with a video driver that gives no OpenGL, the game says why in one line and stops. The
@@ -47,9 +47,11 @@ done
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 run 1 env -u SDL_VIDEODRIVER "$game" --data-dir "$work/data"
-check "no display is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: there is no display' $work/err"
+check "no display is one error line" \
+    '[[ $(wc -l <"$work/err") == 1 ]] && grep -q "^error: there is no display" "$work/err"'
 run 1 env SDL_VIDEODRIVER=dummy "$game" --data-dir "$work/data"
-check "no OpenGL is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: the game needs OpenGL' $work/err"
+check "no OpenGL is one error line" \
+    '[[ $(wc -l <"$work/err") == 1 ]] && grep -q "^error: the game needs OpenGL" "$work/err"'
 
 # Without a sound device the game says so in one line, and the sound libraries print nothing of their own. A second
 # game on the same data directory is refused in one line and ends with status 1. The first one runs unseen.
@@ -63,20 +65,22 @@ for _ in {1..600}; do
     sleep 0.1
 done
 run 1 "$game" --data-dir "$work/shared"
-check "a second game is one error line" "[[ \$(wc -l <$work/err) == 1 ]] && grep -q '^error: Ostrela is already running' $work/err"
+check "a second game is one error line" \
+    '[[ $(wc -l <"$work/err") == 1 ]] && grep -q "^error: Ostrela is already running" "$work/err"'
 kill -TERM "$first"
 wait "$first"
 cp "$work/first" "$work/err"
 check "no sound device is one warning" \
-    "[[ \$(cat $work/err) == 'warning: There is no sound device, so the game will be silent' ]]"
+    '[[ $(cat "$work/err") == "warning: There is no sound device, so the game will be silent" ]]'
 unset ALSOFT_CONF SDL_VIDEODRIVER
 
 # The log goes to standard error, its debug lines only with --verbose, and nothing of it to standard output.
 script=$'wait 2\nstate'
 run 0 "$drive" --data-dir "$work/quiet" - <<<"$script"
-check "without --verbose there is no debug line" "! grep -q '^debug:' $work/err"
-check "the script's output is on standard output" "grep -q . $work/out && ! grep -q '^debug:' $work/out"
+check "without --verbose there is no debug line" '! grep -q "^debug:" "$work/err"'
+check "the script's output is on standard output" 'grep -q . "$work/out" && ! grep -q "^debug:" "$work/out"'
 run 0 "$drive" --verbose --data-dir "$work/loud" - <<<"$script"
-check "--verbose writes debug lines to standard error" "grep -q '^debug:' $work/err && ! grep -q '^debug:' $work/out"
+check "--verbose writes debug lines to standard error" \
+    'grep -q "^debug:" "$work/err" && ! grep -q "^debug:" "$work/out"'
 
 exit $((failures > 0))

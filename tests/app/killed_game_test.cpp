@@ -8,7 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,26 +49,29 @@ struct Progress {
 };
 
 // The real game, run by the driver in a process of its own on the data directory, with the script given in a file and
-// any further options. What it prints goes to `output`, or nowhere.
+// any further options. What it prints goes to `output`, or nowhere. Its temporary directory is one of this object's,
+// which goes with it, so that a killed driver leaves nothing behind elsewhere and the test can see what it left.
 class DriverProcess {
 public:
     DriverProcess(const std::string& dataDirectory, std::string_view script, std::vector<std::string> options = {},
-                  int output = -1) {
-        std::ofstream(_scripts.path() + "/script.txt") << script;
+                  int output = -1)
+        : _temporary(_own.path() + "/temporary") {
+        std::filesystem::create_directory(_temporary);
+        std::ofstream(_own.path() + "/script.txt") << script;
         std::vector<std::string> arguments{Program(), "--data-dir", dataDirectory};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        arguments.push_back(_scripts.path() + "/script.txt");
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        arguments.push_back(_own.path() + "/script.txt");
+        std::vector<std::string> environment = EnvironmentWith("TMPDIR", _temporary);
+        // Made before the fork: the child may only call what is safe between a fork and an exec.
+        const std::vector<char*> argv = Pointers(arguments);
+        const std::vector<char*> envp = Pointers(environment);
 
         _pid = fork();
         if (_pid != 0) return;
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(output >= 0 ? output : quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
 
@@ -81,12 +84,39 @@ public:
         return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
     }
 
+    // The names of what it left in its temporary directory.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_temporary)) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
 private:
     static std::string Program() {
         return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ostrela-drive").string();
     }
 
-    TemporaryDirectory _scripts;
+    static std::vector<std::string> EnvironmentWith(std::string_view name, std::string_view value) {
+        const std::string prefix = fmt::format("{}=", name);
+        std::vector<std::string> environment{prefix + std::string(value)};
+        for (char** variable = environ; *variable; ++variable) {
+            if (!std::string_view(*variable).starts_with(prefix)) environment.emplace_back(*variable);
+        }
+        return environment;
+    }
+
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        pointers.reserve(texts.size() + 1);
+        for (std::string& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    TemporaryDirectory _own;
+    std::string _temporary;
     pid_t _pid = 0;
 };
 
@@ -101,6 +131,7 @@ protected:
             driver.Kill();
         }
         ASSERT_TRUE(driver.Reap()) << "the driver could not be started";
+        EXPECT_THAT(driver.Leftovers(), testing::IsEmpty()) << "left in the driver's temporary directory";
     }
 
     TemporaryDirectory _data;
@@ -186,6 +217,7 @@ protected:
         }
         close(pipeEnds[0]);
         EXPECT_TRUE(driver.Reap()) << "the driver could not be started";
+        EXPECT_THAT(driver.Leftovers(), testing::IsEmpty()) << "left in the driver's temporary directory";
         EXPECT_FALSE(shown.empty()) << "the driver stopped before a chest waited for its tap";
         return shown;
     }

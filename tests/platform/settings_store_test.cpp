@@ -1,10 +1,13 @@
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,18 @@ protected:
         const rlimit limit{bytes, RLIM_INFINITY};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    // Root is refused a write that the permissions forbid only without the capability that overrides them. The one
+    // that lets it search and read anywhere is kept, so that it still reaches a directory wherever it could make one,
+    // as another user might not. It goes from the permitted set too, so that nothing raises it again.
+    static bool RefuseForbiddenWrites() {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        if (syscall(SYS_capget, &header, sets.data()) != 0) return false;
+        sets[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        sets[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].permitted &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        return syscall(SYS_capset, &header, sets.data()) == 0;
     }
 
     // Runs the checks in a child process, which they may cripple. They return whether they held.
@@ -191,8 +206,7 @@ TEST_F(SettingsStoreTest, AReadOnlyDirectoryIsStillRead) {
     std::filesystem::permissions(directory() + "/settings.db", perms(0444));
     std::filesystem::permissions(directory(), perms(0555));
     EXPECT_TRUE(HoldsInChild([&] {
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        if (!RefuseForbiddenWrites()) return false;
         SettingsStore store(directory());
         store.SetInt("new", 2);
         return store.GetInt("old") == 1 && store.GetInt("new") == 2 &&

@@ -1,9 +1,14 @@
 #include <cmath>
+#include <filesystem>
 
 #include <alsa/asoundlib.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "driver/temporary_directory.h"
 #include "platform/audio/library_messages.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/fault.h"
 #include "platform/scene/resources.h"
@@ -41,6 +46,25 @@ TEST_F(SoundTest, VolumeAndDistanceShapeWhatIsHeard) {
     EXPECT_EQ(PeakOfPlaying(speaker), 0);
     speaker.tone() = {.ignoresListenerVolume = true};
     EXPECT_NEAR(PeakOfPlaying(speaker) / full, 1, 0.05);
+}
+
+// Recording reaches for no sound server. Where the login gave its client no runtime directory, it would leave one
+// in the temporary directory and a link to it among the home's settings.
+TEST_F(SoundTest, ARecordingLeavesNothingInTheTemporaryOrHomeDirectory) {
+    const TemporaryDirectory directory;
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const char* variable : {"TMPDIR", "HOME"}) setenv(variable, directory.path().c_str(), 1);
+        for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) unsetenv(variable);
+        { const Mixer mixer(SoundOutput::Recorded); }
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, testing::IsEmpty());
 }
 
 TEST_F(SoundTest, WithoutADeviceTheGameIsSilentAfterOneWarning) {

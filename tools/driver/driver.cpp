@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "app/game.h"
 #include "platform/base/fault.h"
@@ -12,8 +13,8 @@
 
 namespace ostrela {
 
-Driver::Driver() {
-    _options.engine.dataDirectory = _scratch.path();
+Driver::Driver(LaunchOptions options) : _options(std::move(options)) {
+    if (_options.engine.dataDirectory.empty()) _options.engine.dataDirectory = _scratch.emplace().path();
     SetClock("2026-03-18 09:00:00");
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,10 @@ class Driver {
 public:
     static constexpr float kPatienceSeconds = 60;
 
-    // Seed 1, a fresh data directory, and a clock that starts on a Wednesday morning.
-    Driver();
+    // The given options, with a clock that starts on a Wednesday morning. Without a data directory among them the game
+    // gets a fresh one, which is removed with the driver; one that is named is never made or removed here, so that a
+    // driver killed on it leaves nothing behind.
+    explicit Driver(LaunchOptions options = {});
     virtual ~Driver();
 
     LaunchOptions& options() { return _options; }
@@ -86,7 +89,7 @@ public:
 private:
     Offscreen& offscreen();
 
-    TemporaryDirectory _scratch;
+    std::optional<TemporaryDirectory> _scratch;
     LaunchOptions _options;
     float _frameSeconds = 1.0f / 60;
     std::function<void()> _eachFrame;

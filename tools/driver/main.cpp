@@ -1,6 +1,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -22,18 +24,22 @@ std::string ReadScript(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    Driver driver;
+    LaunchOptions options;
+    std::optional<std::string> clock;
     std::string scriptName;
     CLI::App commandLine("Runs Ostrela without a window, following a script.", "ostrela-drive");
-    driver.options().AddTo(commandLine, "The picture's size");
-    commandLine.add_option("--seed", driver.options().engine.seed, "Decides every random draw")->type_name("N");
+    options.AddTo(commandLine, "The picture's size");
+    commandLine.add_option("--seed", options.engine.seed, "Decides every random draw")->type_name("N");
     commandLine
         .add_option_function<std::string>(
-            "--clock", [&driver](const std::string& time) { driver.SetClock(time); }, "The local time at the start")
+            "--clock", [&clock](const std::string& time) { clock = time; }, "The local time at the start")
         ->type_name("'YYYY-MM-DD HH:MM:SS'");
     commandLine.add_option("SCRIPT", scriptName, "The script's file, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
+    // Made only once the command line is known, so that no data directory is made when one is named.
+    Driver driver(std::move(options));
+    if (clock) driver.SetClock(*clock);
     driver.Run(ReadScript(scriptName), [](const std::string& line) { std::cout << line << std::endl; });
     return 0;
 } catch (const std::exception& error) {

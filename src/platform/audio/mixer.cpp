@@ -1,6 +1,7 @@
 #include "platform/audio/mixer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -13,11 +14,28 @@
 #include "platform/base/log.h"
 
 namespace ostrela {
+namespace {
+
+constexpr const char* kOpenAlBackends = "ALSOFT_DRIVERS";
+constexpr const char* kNoBackend = "none";
+
+// The recording is mixed in memory and needs none of OpenAL Soft's backends. It reads their list once, as the first
+// device of the process opens; a list that names none of them keeps it from trying each, which would reach for a sound
+// server. Where the login gave that no runtime directory, PulseAudio's client would leave one of its own in the
+// temporary directory. A list given in the environment is kept.
+ALCdevice* OpenRecording() {
+    const bool isChosenHere = !std::getenv(kOpenAlBackends) && setenv(kOpenAlBackends, kNoBackend, 0) == 0;
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (isChosenHere) unsetenv(kOpenAlBackends);
+    return device;
+}
+
+}  // namespace
 
 class Mixer::Device {
 public:
     explicit Device(SoundOutput output)
-        : _device(output == SoundOutput::Recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        : _device(output == SoundOutput::Recorded ? OpenRecording() : alcOpenDevice(nullptr)) {
         // The recording has no limiter, so that a test hears it when a sound is too loud.
         constexpr ALCint kRecordingFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
